@@ -1,0 +1,56 @@
+# Front end of the build. Every target first makes sure the machine has what it needs.
+#   make run    build the 32-bit saver and run it under Wine (a screenshot when there is no display)
+#   make test   every test layer: native unit tests, Win32 tests under Wine (32 and 64 bit), end-to-end
+#   make dist   both executables in dist/
+#   make bench  the effects benchmark
+PYTHON := /usr/bin/python3
+JOBS ?= $(shell nproc)
+PRESETS := native win32 win64
+
+.PHONY: setup build run test test-native test-win32 test-win64 test-e2e dist bench clean
+
+setup:
+	@tools/setup.sh
+
+build: setup
+	@for preset in $(PRESETS); do \
+	  cmake --preset $$preset >/dev/null && cmake --build --preset $$preset -j$(JOBS) || exit 1; \
+	done
+
+run: setup
+	@cmake --preset win32 >/dev/null && cmake --build --preset win32 -j$(JOBS) --target Vortelo
+	@$(PYTHON) tools/run_saver.py build/win32/Vortelo.scr
+
+# All layers run even when one fails; the target fails if any did.
+test: build
+	@failed=""; \
+	ctest --preset native -j$(JOBS) || failed="$$failed native"; \
+	ctest --preset win32 -j8 || failed="$$failed win32"; \
+	ctest --preset win64 -j8 || failed="$$failed win64"; \
+	$(PYTHON) -m pytest tests/e2e -q || failed="$$failed e2e"; \
+	if [ -n "$$failed" ]; then echo "make test: failed layers:$$failed"; exit 1; fi; \
+	echo "make test: all layers passed"
+
+test-native: setup
+	@cmake --preset native >/dev/null && cmake --build --preset native -j$(JOBS) && ctest --preset native -j$(JOBS)
+
+test-win32 test-win64: test-%: setup
+	@cmake --preset $* >/dev/null && cmake --build --preset $* -j$(JOBS) && ctest --preset $* -j8
+
+test-e2e: setup
+	@cmake --preset win32 >/dev/null && cmake --build --preset win32 -j$(JOBS)
+	@$(PYTHON) -m pytest tests/e2e -q
+
+dist: setup
+	@for preset in win32 win64; do \
+	  cmake --preset $$preset >/dev/null && cmake --build --preset $$preset -j$(JOBS) --target Vortelo || exit 1; \
+	  mkdir -p dist/$$preset && cp build/$$preset/Vortelo.scr dist/$$preset/Vortelo.scr; \
+	done
+	@echo "dist/win32/Vortelo.scr (32-bit) and dist/win64/Vortelo.scr (64-bit)"
+
+bench: setup
+	@cmake --preset native >/dev/null && cmake --build --preset native -j$(JOBS) --target effects_bench
+	@build/native/tests/bench/effects_bench
+
+clean:
+	rm -rf build dist

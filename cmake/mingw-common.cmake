@@ -1,0 +1,11 @@
+# Shared part of the MinGW-w64 toolchains; the including file sets VORTELO_MINGW_TRIPLE.
+set(CMAKE_SYSTEM_NAME Windows)
+# The -posix compilers: GoogleTest needs std::mutex, which the win32-thread ones lack.
+set(CMAKE_C_COMPILER ${VORTELO_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${VORTELO_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${VORTELO_MINGW_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${VORTELO_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

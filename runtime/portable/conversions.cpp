@@ -1,0 +1,101 @@
+#include "runtime/portable/conversions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace runtime {
+namespace {
+
+template <class Int>
+Int to_whole(double value) {
+  const double whole = std::nearbyint(value);  // default rounding mode: halves to even
+  if (!(whole >= std::numeric_limits<Int>::min() && whole <= std::numeric_limits<Int>::max())) {
+    throw ConversionError("number out of range");
+  }
+  return static_cast<Int>(whole);
+}
+
+bool is_blank(char32_t c) { return c == U' ' || c == U'\t'; }
+bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// Length of the longest prefix of `text` that spells a number:
+// [+-] digits [. digits] [(e|E) [+-] digits], with at least one digit before the exponent.
+template <class Char>
+std::size_t number_prefix_length(std::basic_string_view<Char> text) {
+  std::size_t i = 0;
+  const auto at = [&](std::size_t k) -> char32_t { return k < text.size() ? char32_t(text[k]) : 0; };
+  if (at(i) == U'+' || at(i) == U'-') ++i;
+  std::size_t digits = 0;
+  while (is_digit(at(i))) ++i, ++digits;
+  if (at(i) == U'.') {
+    ++i;
+    while (is_digit(at(i))) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (at(i) == U'e' || at(i) == U'E') {
+    std::size_t k = i + 1;
+    if (at(k) == U'+' || at(k) == U'-') ++k;
+    if (is_digit(at(k))) {
+      while (is_digit(at(k))) ++k;
+      i = k;
+    }
+  }
+  return i;
+}
+
+// Converts a text already known to spell a number (ASCII only).
+template <class Char>
+double spelled_number_value(std::basic_string_view<Char> spelled) {
+  std::string ascii(spelled.begin(), spelled.end());
+  std::string_view digits = ascii;
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    // from_chars leaves the value alone on overflow and underflow alike; tell them apart
+    // by the exponent's sign.
+    const auto e = digits.find_first_of("eE");
+    const bool tiny = e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
+    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  return negative ? -value : value;
+}
+
+template <class Char>
+double leading_number_of(std::basic_string_view<Char> text) {
+  std::size_t start = 0;
+  while (start < text.size() && is_blank(text[start])) ++start;
+  text.remove_prefix(start);
+  const std::size_t length = number_prefix_length(text);
+  return length == 0 ? 0.0 : spelled_number_value(text.substr(0, length));
+}
+
+}  // namespace
+
+std::int16_t to_int16(double value) { return to_whole<std::int16_t>(value); }
+std::int32_t to_int32(double value) { return to_whole<std::int32_t>(value); }
+
+double parse_number(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  const std::size_t length = number_prefix_length(text);
+  if (length == 0 || length != text.size()) throw ConversionError("not a number");
+  const double value = spelled_number_value(text);
+  if (std::isinf(value)) throw ConversionError("number out of range");
+  return value;
+}
+
+double leading_number(std::string_view text) { return leading_number_of(text); }
+double leading_number(std::wstring_view text) { return leading_number_of(text); }
+
+std::string number_text(long long value) { return std::to_string(value); }
+
+std::string signed_number_text(long long value) {
+  std::string text = value < 0 ? "" : " ";
+  return text.append(std::to_string(value));
+}
+
+}  // namespace runtime

@@ -1,0 +1,123 @@
+#include "runtime/win32/form.h"
+
+#include <cmath>
+
+#include "runtime/win32/program.h"
+#include "runtime/win32/screen.h"
+
+namespace runtime {
+namespace {
+
+int live_form_count = 0;
+
+int pixels_x(double twips) { return int(std::nearbyint(twips / twips_per_pixel_x())); }
+int pixels_y(double twips) { return int(std::nearbyint(twips / twips_per_pixel_y())); }
+
+RECT window_rect(HWND hwnd) {
+  RECT rect{};
+  if (hwnd) GetWindowRect(hwnd, &rect);
+  return rect;
+}
+
+}  // namespace
+
+Form::Form(FormLook look) : SurfaceWindow(look.back_color), look_(std::move(look)) {}
+
+Form::~Form() {
+  // A form destroyed with the program ends without its unload handler.
+  destroy();
+}
+
+void Form::load() {
+  if (exists()) return;
+  DWORD style = WS_CLIPCHILDREN;
+  if (look_.border) {
+    style |= WS_CAPTION | WS_BORDER;
+    if (look_.control_box) style |= WS_SYSMENU;
+  } else {
+    style |= WS_POPUP;
+  }
+  DWORD ex_style = look_.in_taskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+  if (look_.topmost) ex_style |= WS_EX_TOPMOST;
+  create(ex_style, style, look_.caption.c_str(), nullptr, pixels_x(look_.left), pixels_y(look_.top),
+         pixels_x(look_.width), pixels_y(look_.height));
+  if (!exists()) return;
+  ++live_form_count;
+  counted_ = true;
+  on_load();
+}
+
+void Form::show() {
+  load();
+  if (!exists()) return;
+  ShowWindow(hwnd(), SW_SHOW);
+  UpdateWindow(hwnd());
+}
+
+void Form::show_modal() {
+  show();
+  MSG message;
+  while (exists() && IsWindowVisible(hwnd())) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage(int(message.wParam));
+      return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void Form::hide() {
+  if (exists()) ShowWindow(hwnd(), SW_HIDE);
+}
+
+void Form::unload() {
+  if (!exists()) return;
+  on_unload();
+  destroy();
+}
+
+void Form::move(double left, double top, double width, double height) {
+  if (!exists()) return;
+  MoveWindow(hwnd(), pixels_x(left), pixels_y(top), pixels_x(width), pixels_y(height), TRUE);
+}
+
+void Form::move(double left, double top) {
+  if (!exists()) return;
+  SetWindowPos(hwnd(), nullptr, pixels_x(left), pixels_y(top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+double Form::width_twips() const {
+  const RECT rect = window_rect(hwnd());
+  return (rect.right - rect.left) * twips_per_pixel_x();
+}
+
+double Form::height_twips() const {
+  const RECT rect = window_rect(hwnd());
+  return (rect.bottom - rect.top) * twips_per_pixel_y();
+}
+
+int Form::live_forms() { return live_form_count; }
+
+std::optional<LRESULT> Form::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CLOSE:
+      unload();
+      return 0;
+    case WM_ENDSESSION:
+      if (wparam) restore_system_state();
+      return 0;
+    default:
+      return SurfaceWindow::handle(message, wparam, lparam);
+  }
+}
+
+void Form::on_destroyed() {
+  if (!counted_) return;
+  counted_ = false;
+  if (--live_form_count == 0) PostQuitMessage(0);
+}
+
+}  // namespace runtime

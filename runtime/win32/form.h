@@ -1,0 +1,58 @@
+#pragma once
+// A top-level window (form).
+//
+// load() creates the window hidden and runs the load handler before the first show;
+// show() shows it, show_modal() shows it and returns once it has closed; unload() runs the
+// unload handler and destroys it. A close from outside (WM_CLOSE) unloads it as well. When
+// the last form of the program has gone, the message loop ends.
+//
+// The outer size is in twips; the inside is drawn in pixels on a persistent surface.
+#include <string>
+
+#include "runtime/win32/surface_window.h"
+
+namespace runtime {
+
+struct FormLook {
+  std::wstring caption;
+  bool border = true;       // false: no caption bar, no frame
+  bool control_box = true;  // the system menu and the close box
+  bool in_taskbar = true;
+  bool topmost = false;
+  COLORREF back_color = RGB(0xC0, 0xC0, 0xC0);
+  // Design place and size in twips.
+  double left = 0, top = 0, width = 4800, height = 3600;
+};
+
+class Form : public SurfaceWindow {
+ public:
+  explicit Form(FormLook look);
+  ~Form() override;
+
+  void load();
+  void show();
+  void show_modal();
+  void hide();
+  void unload();
+  bool loaded() const { return exists(); }
+
+  // Outer place and size, in twips.
+  void move(double left, double top, double width, double height);
+  void move(double left, double top);
+  double width_twips() const;
+  double height_twips() const;
+
+  static int live_forms();
+
+ protected:
+  virtual void on_load() {}
+  virtual void on_unload() {}
+  std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void on_destroyed() override;
+
+ private:
+  FormLook look_;
+  bool counted_ = false;
+};
+
+}  // namespace runtime

@@ -1,0 +1,48 @@
+#include "startup/win32/settings_store.h"
+
+#include <windows.h>
+
+#include <array>
+
+#include "runtime/portable/step.h"
+#include "runtime/win32/program.h"
+#include "runtime/win32/text.h"
+
+namespace startup {
+namespace {
+
+// A profile function's name or key field: the text cut to 128 bytes, NUL-terminated.
+std::array<char, 129> field_of(std::string_view text) {
+  std::array<char, 129> field{};
+  text.copy(field.data(), 128);
+  return field;
+}
+
+}  // namespace
+
+std::string ReadIni(std::string_view section, std::string_view key, std::string_view file) {
+  std::array<char, 256> buffer{};
+  GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(), "", buffer.data(),
+                           DWORD(buffer.size()), std::string(file).c_str());
+  return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
+}
+
+void WriteIni(std::string_view section, std::string_view key, std::string_view value,
+              std::string_view file) {
+  WritePrivateProfileStringA(field_of(section).data(), field_of(key).data(),
+                             std::string(value).c_str(), std::string(file).c_str());
+}
+
+std::string settings_file() { return runtime::ansi_path(settings_path(runtime::program_folder())); }
+
+void LoadSettings(VorteloB& module) {
+  for (const SettingKey& key : kSettingKeys) {
+    runtime::run_step([&] {
+      const std::string stored = ReadIni(kSettingsSection, key.name, settings_file());
+      module.Settings.*key.field = setting_from_text(stored, key.fallback);
+    });
+  }
+  module.Settings.AntiAliasOn = module.Settings.AntiAliasValue == 1;
+}
+
+}  // namespace startup

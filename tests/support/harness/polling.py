@@ -1,0 +1,23 @@
+"""Waiting by polling: every wait in the harness has a deadline and says what it waited for."""
+import time
+
+
+class WaitTimeout(AssertionError):
+    """A condition did not come true in time; an assertion failure, so the test fails."""
+
+
+def wait_until(condition, timeout, what, interval=0.02):
+    """Returns the first truthy value of `condition()`, or raises WaitTimeout after `timeout` s.
+
+    `what` completes the sentence "timed out after N s waiting for ..."; it may be a callable,
+    evaluated only on failure, to report the state at that moment.
+    """
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            text = what() if callable(what) else what
+            raise WaitTimeout(f"timed out after {timeout:g} s waiting for {text}")
+        time.sleep(interval)

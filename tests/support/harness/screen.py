@@ -1,0 +1,41 @@
+"""The size and colour depth of a test display, and the desktop picture shown on it."""
+from dataclasses import dataclass
+
+import numpy as np
+from PIL import Image
+
+
+@dataclass(frozen=True)
+class Screen:
+    width: int = 1024
+    height: int = 768
+    depth: int = 24
+
+    @property
+    def xvfb_geometry(self):
+        return f"{self.width}x{self.height}x{self.depth}"
+
+
+def desktop_picture(screen):
+    """A deterministic RGB picture of the screen's size with structure everywhere.
+
+    Red grows to the right and green downwards, so every place has its own colour; blue is a
+    checkerboard of 32-pixel squares, so a moved, turned or smoothed area shows edges.
+    """
+    y, x = np.mgrid[0:screen.height, 0:screen.width]
+    pixels = np.empty((screen.height, screen.width, 3), np.uint8)
+    pixels[..., 0] = x * 255 // max(screen.width - 1, 1)
+    pixels[..., 1] = y * 255 // max(screen.height - 1, 1)
+    pixels[..., 2] = np.where((x // 32 + y // 32) % 2 == 0, 40, 215)
+    return Image.fromarray(pixels, "RGB")
+
+
+def same_picture(shot, picture, depth):
+    """True when a screenshot shows `picture`: exactly at 24 bits; on a 16-bit screen within
+    two steps of its 5 bits a channel (the server and ImageMagick each round their own way)."""
+    a = np.asarray(shot.convert("RGB"), np.int16)
+    b = np.asarray(picture.convert("RGB"), np.int16)
+    if a.shape != b.shape:
+        return False
+    tolerance = 0 if depth >= 24 else 16
+    return int(np.abs(a - b).max()) <= tolerance

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# CTest's cross-compiling emulator: runs one Windows program in the build's private prefix.
+# Usage: wine_run.sh PREFIX ARCH PROGRAM [ARGS...]
+#
+# The program's output goes through a file: Wine's background processes inherit the
+# output handles and outlive the program, and would hold a pipe to CTest open.
+set -uo pipefail
+here=$(dirname "$(readlink -f "$0")")
+. "$here/wine_env.sh" "$1" "$2"
+shift 2
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+wine "$@" </dev/null >"$output" 2>&1
+status=$?
+cat "$output"
+exit $status
