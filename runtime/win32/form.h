@@ -9,6 +9,7 @@
 // The outer size is in twips; the inside is drawn in pixels on a persistent surface.
 #include <string>
 
+#include "runtime/win32/controls.h"
 #include "runtime/win32/surface_window.h"
 
 namespace runtime {
@@ -24,7 +25,7 @@ struct FormLook {
   double left = 0, top = 0, width = 4800, height = 3600;
 };
 
-class Form : public SurfaceWindow {
+class Form : public SurfaceWindow, public Container {
  public:
   explicit Form(FormLook look);
   ~Form() override;
@@ -43,6 +44,10 @@ class Form : public SurfaceWindow {
   double height_twips() const;
 
   static int live_forms();
+
+  // Children of a form are placed in pixels.
+  HWND container_hwnd() const override { return hwnd(); }
+  bool places_in_twips() const override { return false; }
 
  protected:
   virtual void on_load() {}

@@ -1,0 +1,81 @@
+#pragma once
+// Child controls: picture boxes and frames, placed inside a container.
+//
+// A container places its children in its own units: a form in pixels, a frame in twips.
+// A control is described by its look when it is declared and created inside its
+// container when the form loads (create_in), so a form can hold its controls as plain
+// members. Several controls of one kind form an array simply as std::array, their shared
+// handler receiving the index.
+#include <functional>
+
+#include "runtime/win32/surface_window.h"
+
+namespace runtime {
+
+class Container {
+ public:
+  virtual HWND container_hwnd() const = 0;
+  virtual bool places_in_twips() const = 0;
+
+ protected:
+  ~Container() = default;
+};
+
+struct ControlLook {
+  double left = 0, top = 0, width = 0, height = 0;  // the container's units
+  COLORREF back_color = RGB(0x80, 0x80, 0x80);
+  bool visible = true;
+};
+
+// A borderless child window with a persistent surface, placed in its container's units.
+class ChildControl : public SurfaceWindow {
+ public:
+  void create_in(const Container& parent);
+
+  void move(double left, double top, double width, double height);
+  void move(double left, double top);
+  void resize(double width, double height);
+  double left() const;
+  double top() const;
+  double width() const;
+  double height() const;
+  void set_visible(bool visible);
+
+ protected:
+  explicit ChildControl(ControlLook look) : SurfaceWindow(look.back_color), look_(look) {}
+  std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  int to_pixels_x(double units) const;
+  int to_pixels_y(double units) const;
+  double to_units_x(int pixels) const;
+  double to_units_y(int pixels) const;
+  RECT rect_in_parent() const;
+
+  ControlLook look_;
+  bool twips_ = false;
+};
+
+// A picture box: pixel scale inside. A click (any button pressed and released over it)
+// raises on_click.
+class PictureBox : public ChildControl {
+ public:
+  explicit PictureBox(ControlLook look) : ChildControl(look) {}
+  std::function<void()> on_click;
+
+ protected:
+  std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+// A frame: a container that places its children in twips.
+class Frame : public ChildControl, public Container {
+ public:
+  explicit Frame(ControlLook look) : ChildControl(look) {}
+  HWND container_hwnd() const override { return hwnd(); }
+  bool places_in_twips() const override { return true; }
+};
+
+}  // namespace runtime

@@ -1,0 +1,111 @@
+// Picture boxes and frames inside a real form: placement units, hiding, clicks through a
+// window region with real mouse input, and key preview.
+#include "runtime/win32/controls.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/win32/form.h"
+#include "runtime/win32/gdi_scope.h"
+#include "tests/support/win32/pump.h"
+
+namespace runtime {
+namespace {
+
+class HostForm : public Form {
+ public:
+  HostForm() : Form(look()) {}
+  Frame frame{{1920, 180, 1875, 3255, RGB(0, 0, 0), false}};   // twips, hidden
+  PictureBox master{{180, 180, 1500, 1380, RGB(0xC0, 0xC0, 0xC0)}};
+  PictureBox disk{{268, 12, 120, 120, RGB(0x80, 0x80, 0x80)}};  // pixels
+  int keys = 0;
+
+ protected:
+  void on_load() override {
+    frame.create_in(*this);
+    master.create_in(frame);
+    disk.create_in(*this);
+  }
+  std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override {
+    if (message == WM_KEYDOWN) return ++keys, 0;
+    return Form::handle(message, wparam, lparam);
+  }
+
+ private:
+  static FormLook look() {
+    FormLook look;
+    look.caption = L"controls host";
+    look.border = false;
+    look.topmost = true;
+    look.width = 600 * 15;
+    look.height = 400 * 15;
+    return look;
+  }
+};
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { form.show(); }
+  void TearDown() override {
+    form.unload();
+    test_support::take_quit_message();
+  }
+  HostForm form;
+};
+
+TEST_F(ControlsTest, FramesPlaceInTwipsFormsInPixels) {
+  EXPECT_EQ(form.master.scale_width(), 100);
+  EXPECT_EQ(form.master.scale_height(), 92);
+  EXPECT_EQ(form.master.width(), 1500);
+  EXPECT_EQ(form.master.left(), 180);
+  EXPECT_EQ(form.disk.left(), 268);
+  EXPECT_EQ(form.disk.scale_width(), 120);
+  EXPECT_FALSE(IsWindowVisible(form.frame.hwnd()));
+
+  form.master.resize(7680, 7680);  // 512 pixels
+  EXPECT_EQ(form.master.scale_width(), 512);
+  EXPECT_EQ(form.master.surface().width(), 512) << "the surface follows the box's size";
+  form.disk.move(10, 20, 300, 300);
+  EXPECT_EQ(form.disk.top(), 20);
+  EXPECT_EQ(form.disk.height(), 300);
+}
+
+void click_at(int x, int y) {
+  INPUT inputs[3] = {};
+  for (auto& input : inputs) input.type = INPUT_MOUSE;
+  inputs[0].mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+  inputs[0].mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
+}
+
+TEST_F(ControlsTest, ClicksCountOnlyInsideTheWindowRegion) {
+  int clicks = 0;
+  form.disk.on_click = [&] { ++clicks; };
+  form.disk.move(100, 100, 200, 200);
+  SetWindowRgn(form.disk.hwnd(), CreateEllipticRgn(0, 0, 200, 200), TRUE);
+
+  click_at(200, 200);  // the circle's centre
+  ASSERT_TRUE(test_support::pump_until([&] { return clicks == 1; })) << "clicks: " << clicks;
+  click_at(103, 103);  // inside the square, outside the circle: the form's
+  test_support::pump_until([] { return false; }, 200);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, KeysReachTheFormWhicheverControlHasThem) {
+  SendMessageW(form.master.hwnd(), WM_KEYDOWN, VK_SPACE, 0);
+  SendMessageW(form.disk.hwnd(), WM_KEYDOWN, 'A', 0);
+  EXPECT_EQ(form.keys, 2);
+}
+
+TEST_F(ControlsTest, PictureBoxSurfaceIsShown) {
+  form.disk.move(0, 0, 50, 50);
+  form.disk.surface().clear(RGB(0x11, 0x22, 0x33));
+  form.disk.refresh();
+  const ScopedGetDC screen(nullptr);
+  EXPECT_EQ(GetPixel(screen.get(), 25, 25), RGB(0x11, 0x22, 0x33));
+}
+
+}  // namespace
+}  // namespace runtime
