@@ -64,6 +64,15 @@ double ChildControl::height() const {
   return to_units_y(rect.bottom - rect.top);
 }
 
+double ChildControl::width_twips() const {
+  const RECT rect = rect_in_parent();
+  return (rect.right - rect.left) * twips_per_pixel_x();
+}
+double ChildControl::height_twips() const {
+  const RECT rect = rect_in_parent();
+  return (rect.bottom - rect.top) * twips_per_pixel_y();
+}
+
 void ChildControl::set_visible(bool visible) {
   if (exists()) ShowWindow(hwnd(), visible ? SW_SHOWNA : SW_HIDE);
 }

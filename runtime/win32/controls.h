@@ -39,6 +39,9 @@ class ChildControl : public SurfaceWindow {
   double top() const;
   double width() const;
   double height() const;
+  // The outer size in twips, whatever units the container places in.
+  double width_twips() const;
+  double height_twips() const;
   void set_visible(bool visible);
 
  protected:

@@ -1,0 +1,36 @@
+#pragma once
+// Reading and writing BMP files for the engine's pictures.
+//
+// decode_bmp accepts uncompressed 24- and 32-bit files (BI_RGB, or BI_BITFIELDS with the
+// usual blue-green-red masks), bottom-up or top-down, with any info header of 40 bytes
+// or more. The result is in the pixel store's layout: four bytes a pixel (blue, green,
+// red, fourth byte: 0 from a 24-bit file, the file's fourth byte from a 32-bit one),
+// rows bottom-up, no padding. Files come from anywhere: every size is checked before it
+// is used, so a hostile or truncated file gives BmpError and nothing else.
+//
+// encode_bmp32 writes a bottom-up 32-bit BI_RGB file with a 40-byte info header.
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+namespace effects {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height * 4 bytes, layout above
+};
+
+struct BmpError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Large enough for any screen; three buffers of it still fit a 32-bit process.
+inline constexpr int max_bmp_side = 16384;
+inline constexpr std::int64_t max_bmp_pixels = std::int64_t{1} << 24;
+
+Picture decode_bmp(std::span<const std::uint8_t> file);
+std::vector<std::uint8_t> encode_bmp32(const Picture& picture);
+
+}  // namespace effects

@@ -1,0 +1,75 @@
+#pragma once
+// The portable half of the picture-effects class `clsASMpic`: an instance bound to one
+// picture box (through PictureBoxHost, see there for the contract), its pixel store of three buffers, the parameter
+// record of its routines, and the members that need no window system.
+//
+// Members keep the class's own names and order of steps. A member with no box bound
+// shows "You must assign a picturebox to the class first!" and does nothing else,
+// except `AutoDraw` and `ShowBuffer`, which throw NoBoxBound to their caller.
+// The rotation's arithmetic is documented in rotation.h.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+#include "effects/portable/effect_params.h"
+#include "effects/portable/picture_box_host.h"
+#include "effects/portable/pixel_store.h"
+
+namespace effects {
+
+struct NoBoxBound : std::logic_error {
+  NoBoxBound() : std::logic_error("no picture box is bound") {}
+};
+
+class PictureEngine {
+ public:
+  // `program` shows the messages and must outlive the engine.
+  explicit PictureEngine(ProgramHost& program) : program_(program) {}
+
+  // `PictureBox`: binds `box`, reading its picture into all three buffers, then draws
+  // the undo buffer into it. Failures show their message and leave the engine unbound.
+  void bind(PictureBoxHost& box);
+
+  bool bound() const { return box_ != nullptr; }
+
+  bool AutoDraw() const { return auto_draw_; }
+  void AutoDraw(bool autoON);
+
+  // Draws buffer k into the box. A failed draw releases the store, shows "Blit Error"
+  // and ends the program. `DrawNow` is ShowBuffer(WorkBuffer) followed by yielding to
+  // pending window messages, which only the window side can do.
+  void ShowBuffer(BufferIndex k);
+
+  // Turns the picture by `Angle` degrees (positive: clockwise on the screen). Left-out
+  // centres default to PixelWidth \ 2 and PixelHeight \ 2; a negative colorX means the
+  // box's background colour. Throws std::overflow_error when Angle + 360 exceeds 32767.
+  void ASM_Rotate(std::int16_t Angle, bool AntiAlias = false, bool SourcePic = true, std::int32_t colorX = -1,
+                  std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt);
+
+  void UndoLast();
+  void ResetPic();
+  void UndoLastDontDraw();
+
+  // True (after showing the guard's message) when no box is bound.
+  bool CheckPicture();
+
+  int PixelWidth() const { return pixel_width_; }
+  int PixelHeight() const { return pixel_height_; }
+  const PixelStore& store() const { return store_; }
+  const EffectParams& params() const { return params_; }
+
+ private:
+  void grab_bits(PictureBoxHost& box);
+  void drop_store();
+  void show_error(const char* text);
+
+  ProgramHost& program_;
+  PictureBoxHost* box_ = nullptr;  // BoundBox; not owned
+  int pixel_width_ = 0;
+  int pixel_height_ = 0;
+  PixelStore store_;
+  EffectParams params_;
+  bool auto_draw_ = true;
+};
+
+}  // namespace effects

@@ -1,0 +1,49 @@
+#include "effects/portable/rotation.h"
+
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+#include "effects/portable/narrow_float.h"
+
+namespace effects {
+
+namespace {
+
+// EffectColor holds red low; pixels hold blue in byte 0.
+std::uint32_t fill_as_pixel_bytes(std::uint32_t colour) {
+  const std::uint32_t red = colour & 0xFF;
+  const std::uint32_t green = (colour >> 8) & 0xFF;
+  const std::uint32_t blue = (colour >> 16) & 0xFF;
+  return blue | (green << 8) | (red << 16);
+}
+
+}  // namespace
+
+void rotation_routine(const EffectParams& params, float A, float B, std::int32_t C) {
+  rotation_routine(params, A, B, C, rotation_kernels());
+}
+
+void rotation_routine(const EffectParams& params, float A, float B, std::int32_t C, const RotationKernels& kernels) {
+  const int op = params.EffectOp;
+  if (params.PicWidth < 1 || params.PicHeight < 1 || op < 0 || op > 3) return;
+
+  const double theta = C * (std::numbers::pi / 180.0);
+  const std::size_t buffer_bytes = static_cast<std::size_t>(params.PicWidth) * 4 * static_cast<std::size_t>(params.PicHeight);
+  const bool from_initial = op >= 2;
+  const RotationSetup setup{
+      .width = params.PicWidth,
+      .height = params.PicHeight,
+      .source = params.PixelBase + (from_initial ? 0 : 2 * buffer_bytes),
+      .destination = params.PixelBase + buffer_bytes,
+      .K = static_cast<float>(std::cos(theta)),
+      .S = static_cast<float>(std::sin(theta)),
+      .cx = A,
+      .cy = narrow_to_float(static_cast<double>(params.PicHeight) - B),
+      .fill = fill_as_pixel_bytes(params.EffectColor),
+  };
+  const bool smooth = (op & 1) != 0;
+  (smooth ? kernels.RotateSmooth : kernels.RotateNearest)(setup);
+}
+
+}  // namespace effects

@@ -1,0 +1,82 @@
+// The reference passes: each destination pixel computed from its own (x, y).
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "effects/portable/narrow_float.h"
+#include "effects/portable/rotation_kernels.h"
+
+namespace effects {
+
+namespace {
+
+void write_colour(std::uint8_t* pixel, std::uint32_t colour) {
+  pixel[0] = static_cast<std::uint8_t>(colour);
+  pixel[1] = static_cast<std::uint8_t>(colour >> 8);
+  pixel[2] = static_cast<std::uint8_t>(colour >> 16);
+}
+
+std::uint8_t blend_byte(const std::uint8_t* p00, const std::uint8_t* p10, const std::uint8_t* p01,
+                        const std::uint8_t* p11, int c, float dx, float dy) {
+  const double top = p00[c] + (p10[c] - p00[c]) * static_cast<double>(dx);
+  const double bottom = p01[c] + (p11[c] - p01[c]) * static_cast<double>(dx);
+  const double v = std::nearbyint(top + (bottom - top) * static_cast<double>(dy));
+  return static_cast<std::uint8_t>(std::max(std::min(v, 255.0), 0.0));
+}
+
+}  // namespace
+
+void RotateNearest_span_portable(const RotationSetup& s, int y, int x_first, int x_last) {
+  const double dy = y - static_cast<double>(s.cy);
+  for (int x = x_last; x >= x_first; --x) {
+    const double dx = x - static_cast<double>(s.cx);
+    std::uint8_t* out = s.destination + s.offset(x, y);
+    // Written as "not inside" so that NaN takes the fill colour too.
+    const double sx = std::nearbyint(dx * s.K - dy * s.S + s.cx);
+    if (!(sx >= 1 && sx <= s.width)) {
+      write_colour(out, s.fill);
+      continue;
+    }
+    const double sy = std::nearbyint(dy * s.K + dx * s.S + s.cy);
+    if (!(sy >= 1 && sy <= s.height)) {
+      write_colour(out, s.fill);
+      continue;
+    }
+    std::memcpy(out, s.source + s.offset(static_cast<int>(sx), static_cast<int>(sy)), 3);
+  }
+}
+
+void RotateSmooth_span_portable(const RotationSetup& s, int y, int x_first, int x_last) {
+  constexpr float half = 0.5f;
+  const double dy = y - static_cast<double>(s.cy);
+  for (int x = x_last; x >= x_first; --x) {
+    const double dx = x - static_cast<double>(s.cx);
+    std::uint8_t* out = s.destination + s.offset(x, y);
+    const float fx = narrow_to_float(dx * s.K - dy * s.S + s.cx);
+    const float fy = narrow_to_float(dy * s.K + dx * s.S + s.cy);
+    const double ix = std::nearbyint(static_cast<double>(fx) - half);
+    const double iy = std::nearbyint(static_cast<double>(fy) - half);
+    // The base pixel needs a right and an upper neighbour inside the picture.
+    if (!(ix >= 1 && ix < s.width && iy >= 1 && iy < s.height)) {
+      write_colour(out, s.fill);
+      continue;
+    }
+    const float wx = static_cast<float>(fx - ix);
+    const float wy = static_cast<float>(fy - iy);
+    const std::uint8_t* p00 = s.source + s.offset(static_cast<int>(ix), static_cast<int>(iy));
+    const std::uint8_t* p10 = p00 + 4;
+    const std::uint8_t* p01 = p00 + static_cast<std::size_t>(s.width) * 4;
+    const std::uint8_t* p11 = p01 + 4;
+    for (int c = 0; c < 3; ++c) out[c] = blend_byte(p00, p10, p01, p11, c, wx, wy);
+  }
+}
+
+void RotateNearest_portable(const RotationSetup& setup) {
+  for (int y = setup.height; y >= 1; --y) RotateNearest_span_portable(setup, y, 1, setup.width);
+}
+
+void RotateSmooth_portable(const RotationSetup& setup) {
+  for (int y = setup.height; y >= 1; --y) RotateSmooth_span_portable(setup, y, 1, setup.width);
+}
+
+}  // namespace effects

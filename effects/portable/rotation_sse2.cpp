@@ -1,0 +1,206 @@
+// SSE2 rotation passes, the baseline of both x86 builds: four destination pixels a
+// step, the portable passes' double expressions two lanes at a time, source pixels
+// fetched one by one. Columns left over at the end of a row go to the portable span code.
+//
+// Faster, not different: the column terms (x - cx) * K and (x - cx) * S are computed
+// once per tile of columns and the row terms once per row (rotation_simd_loop.h), the
+// same products the portable code forms per pixel. Rounding goes straight to 32-bit
+// integers (cvtpd2dq, halves to even): wherever the rounded value is a valid coordinate
+// it equals the portable nearbyint, and everything else, NaN and huge values included,
+// comes out invalid there too.
+#include <emmintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "effects/portable/rotation_kernels_x86.h"
+#include "effects/portable/rotation_simd_loop.h"
+
+namespace effects {
+
+namespace {
+
+struct Sse2 {
+  static constexpr int lanes = 4;
+
+  struct Constants {
+    explicit Constants(const RotationSetup& s)
+        : K(_mm_set1_pd(s.K)),
+          S(_mm_set1_pd(s.S)),
+          cx(_mm_set1_pd(s.cx)),
+          cy(_mm_set1_pd(s.cy)),
+          width(_mm_set1_epi32(s.width)),
+          height(_mm_set1_epi32(s.height)),
+          fill(_mm_set1_epi32(static_cast<int>(s.fill))),
+          colour_bytes(_mm_set1_epi32(0x00FFFFFF)) {}
+
+    __m128d K, S, cx, cy;
+    __m128i width, height, fill, colour_bytes;
+  };
+
+  // The parts of both source coordinates that depend on the row only.
+  struct Row {
+    __m128d dy_times_S;
+    __m128d dy_times_K;
+  };
+
+  static Row row_terms(const Constants& c, int y) {
+    const __m128d dy = _mm_sub_pd(_mm_set1_pd(y), c.cy);
+    return {_mm_mul_pd(dy, c.S), _mm_mul_pd(dy, c.K)};
+  }
+
+  static void column_terms(const Constants& c, int first, int count, double* times_K, double* times_S) {
+    for (int i = 0; i < count; i += 2) {
+      const __m128d dx = _mm_sub_pd(_mm_add_pd(_mm_set1_pd(first + i), _mm_setr_pd(0, 1)), c.cx);
+      _mm_store_pd(times_K + i, _mm_mul_pd(dx, c.K));
+      _mm_store_pd(times_S + i, _mm_mul_pd(dx, c.S));
+    }
+  }
+};
+
+constexpr int lanes = Sse2::lanes;
+using Constants = Sse2::Constants;
+using Row = Sse2::Row;
+
+// (x - cx) * K - (y - cy') * S + cx and (y - cy') * K + (x - cx) * S + cy', in that order.
+inline __m128d source_x(const Constants& c, const Row& row, const double* times_K) {
+  return _mm_add_pd(_mm_sub_pd(_mm_load_pd(times_K), row.dy_times_S), c.cx);
+}
+inline __m128d source_y(const Constants& c, const Row& row, const double* times_S) {
+  return _mm_add_pd(_mm_add_pd(row.dy_times_K, _mm_load_pd(times_S)), c.cy);
+}
+
+inline __m128d narrow_to_float(__m128d v) { return _mm_cvtps_pd(_mm_cvtpd_ps(v)); }
+
+// Two pairs of 32-bit results in the low halves, as one vector of four.
+inline __m128i join(__m128i low, __m128i high) { return _mm_unpacklo_epi64(low, high); }
+
+// first <= v <= last, 32-bit lanes.
+inline __m128i between(__m128i v, int first, __m128i last) {
+  return _mm_andnot_si128(_mm_or_si128(_mm_cmplt_epi32(v, _mm_set1_epi32(first)), _mm_cmpgt_epi32(v, last)),
+                          _mm_set1_epi32(-1));
+}
+
+// Pixel index (y - 1) * W + x - 1 of each lane; lanes outside `valid` read pixel 0.
+inline void pixel_indices(const RotationSetup& s, __m128i x, __m128i y, __m128i valid, std::size_t index[lanes]) {
+  alignas(16) std::int32_t xs[lanes], ys[lanes], ok[lanes];
+  _mm_store_si128(reinterpret_cast<__m128i*>(xs), x);
+  _mm_store_si128(reinterpret_cast<__m128i*>(ys), y);
+  _mm_store_si128(reinterpret_cast<__m128i*>(ok), valid);
+  for (int i = 0; i < lanes; ++i) {
+    index[i] = ok[i] ? static_cast<std::size_t>(ys[i] - 1) * static_cast<std::size_t>(s.width) + static_cast<std::size_t>(xs[i] - 1) : 0;
+  }
+}
+
+inline __m128i load_pixels(const std::uint8_t* source, const std::size_t index[lanes], std::size_t shift) {
+  std::int32_t p[lanes];
+  for (int i = 0; i < lanes; ++i) std::memcpy(&p[i], source + (index[i] + shift) * 4, 4);
+  return _mm_setr_epi32(p[0], p[1], p[2], p[3]);
+}
+
+// The fill colour outside `valid`; bytes 0 to 2 only, the fourth byte kept.
+inline void store_colours(const Constants& c, std::uint8_t* out, __m128i colours, __m128i valid) {
+  const __m128i chosen = _mm_or_si128(_mm_and_si128(valid, colours), _mm_andnot_si128(valid, c.fill));
+  const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+  const __m128i merged = _mm_or_si128(_mm_and_si128(c.colour_bytes, chosen), _mm_andnot_si128(c.colour_bytes, old));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), merged);
+}
+
+inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
+                         const double* times_S, std::uint8_t* out) {
+  const __m128i sx = join(_mm_cvtpd_epi32(source_x(c, row, times_K)), _mm_cvtpd_epi32(source_x(c, row, times_K + 2)));
+  const __m128i sy = join(_mm_cvtpd_epi32(source_y(c, row, times_S)), _mm_cvtpd_epi32(source_y(c, row, times_S + 2)));
+  const __m128i valid = _mm_and_si128(between(sx, 1, c.width), between(sy, 1, c.height));
+  if (_mm_movemask_epi8(valid) == 0) {
+    store_colours(c, out, c.fill, valid);
+    return;
+  }
+  std::size_t index[lanes];
+  pixel_indices(s, sx, sy, valid, index);
+  store_colours(c, out, load_pixels(s.source, index, 0), valid);
+}
+
+// One colour byte of four pixels, as 32-bit lanes (clamped to 0..255 by pack_pixels).
+inline __m128i blend_channel(__m128i p00, __m128i p10, __m128i p01, __m128i p11, int shift, const __m128d wx[2],
+                             const __m128d wy[2]) {
+  const __m128i byte = _mm_set1_epi32(0xFF);
+  const __m128i count = _mm_cvtsi32_si128(shift);
+  const __m128i c00 = _mm_and_si128(_mm_srl_epi32(p00, count), byte);
+  const __m128i c01 = _mm_and_si128(_mm_srl_epi32(p01, count), byte);
+  // Differences of whole bytes are exact in either type, so they are taken as integers.
+  const __m128i d10 = _mm_sub_epi32(_mm_and_si128(_mm_srl_epi32(p10, count), byte), c00);
+  const __m128i d11 = _mm_sub_epi32(_mm_and_si128(_mm_srl_epi32(p11, count), byte), c01);
+  __m128i result[2];
+  for (int half = 0; half < 2; ++half) {
+    const auto part = [half](__m128i v) { return half ? _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)) : v; };
+    const __m128d top = _mm_add_pd(_mm_cvtepi32_pd(part(c00)), _mm_mul_pd(_mm_cvtepi32_pd(part(d10)), wx[half]));
+    const __m128d bottom = _mm_add_pd(_mm_cvtepi32_pd(part(c01)), _mm_mul_pd(_mm_cvtepi32_pd(part(d11)), wx[half]));
+    result[half] = _mm_cvtpd_epi32(_mm_add_pd(top, _mm_mul_pd(_mm_sub_pd(bottom, top), wy[half])));
+  }
+  return join(result[0], result[1]);
+}
+
+// Clamps blue, green and red lanes to 0..255 with saturating packs (the portable clamp
+// on whole numbers) and interleaves them into four pixels.
+inline __m128i pack_pixels(__m128i blue, __m128i green, __m128i red) {
+  const __m128i planes = _mm_packus_epi16(_mm_packs_epi32(blue, green), _mm_packs_epi32(red, _mm_setzero_si128()));
+  const __m128i pairs = _mm_unpacklo_epi8(planes, _mm_srli_si128(planes, 8));
+  return _mm_unpacklo_epi8(pairs, _mm_srli_si128(pairs, 8));
+}
+
+inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
+                        const double* times_S, std::uint8_t* out) {
+  const __m128d half_pixel = _mm_set1_pd(0.5);
+  __m128d wx[2], wy[2];
+  __m128i ix[2], iy[2];
+  for (int half = 0; half < 2; ++half) {
+    const __m128d fx = narrow_to_float(source_x(c, row, times_K + 2 * half));
+    const __m128d fy = narrow_to_float(source_y(c, row, times_S + 2 * half));
+    ix[half] = _mm_cvtpd_epi32(_mm_sub_pd(fx, half_pixel));
+    iy[half] = _mm_cvtpd_epi32(_mm_sub_pd(fy, half_pixel));
+    // fx - ix and fy - iy are exact in float already: no further narrowing.
+    wx[half] = _mm_sub_pd(fx, _mm_cvtepi32_pd(ix[half]));
+    wy[half] = _mm_sub_pd(fy, _mm_cvtepi32_pd(iy[half]));
+  }
+  const __m128i base_x = join(ix[0], ix[1]);
+  const __m128i base_y = join(iy[0], iy[1]);
+  const __m128i one = _mm_set1_epi32(1);
+  // The base pixel needs a right and an upper neighbour inside the picture.
+  const __m128i valid =
+      _mm_and_si128(between(base_x, 1, _mm_sub_epi32(c.width, one)), between(base_y, 1, _mm_sub_epi32(c.height, one)));
+  if (_mm_movemask_epi8(valid) == 0) {
+    store_colours(c, out, c.fill, valid);
+    return;
+  }
+  std::size_t index[lanes];
+  pixel_indices(s, base_x, base_y, valid, index);
+  const std::size_t up = static_cast<std::size_t>(s.width);
+  const __m128i p00 = load_pixels(s.source, index, 0);
+  const __m128i p10 = load_pixels(s.source, index, 1);
+  const __m128i p01 = load_pixels(s.source, index, up);
+  const __m128i p11 = load_pixels(s.source, index, up + 1);
+  const __m128i colours = pack_pixels(blend_channel(p00, p10, p01, p11, 0, wx, wy), blend_channel(p00, p10, p01, p11, 8, wx, wy),
+                                      blend_channel(p00, p10, p01, p11, 16, wx, wy));
+  store_colours(c, out, colours, valid);
+}
+
+EFFECTS_SIMD_ENTRY void RotateNearest_sse2(const RotationSetup& s) {
+  run_tiled_pass<Sse2, nearest_step>(s, RotateNearest_span_portable);
+}
+
+// Invalid lanes read pixel 0 and its neighbours, which exist only from 2 x 2 up; smaller
+// pictures have no valid base pixel at all.
+EFFECTS_SIMD_ENTRY void RotateSmooth_sse2(const RotationSetup& s) {
+  if (s.width < 2 || s.height < 2) {
+    RotateSmooth_portable(s);
+    return;
+  }
+  run_tiled_pass<Sse2, smooth_step>(s, RotateSmooth_span_portable);
+}
+
+}  // namespace
+
+const RotationKernels sse2_rotation_kernels{"sse2", RotateNearest_sse2, RotateSmooth_sse2};
+
+}  // namespace effects

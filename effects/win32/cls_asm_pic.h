@@ -1,0 +1,46 @@
+#pragma once
+// The picture-effects class bound to a real picture box of the forms runtime.
+//
+// The engine's work is portable (effects/portable/picture_engine.h); this class adds
+// the real box (picture_box_binding.h), the class's message boxes, and ending the
+// program after a failed draw.
+#include <cstdint>
+#include <optional>
+
+#include "effects/portable/picture_engine.h"
+#include "effects/win32/picture_box_binding.h"
+
+namespace effects {
+
+class clsASMpic final : private ProgramHost {
+ public:
+  clsASMpic() : engine_(*this) {}
+  clsASMpic(const clsASMpic&) = delete;
+  clsASMpic& operator=(const clsASMpic&) = delete;
+
+  // Binding: reads the box's picture into the three buffers and draws it back.
+  void PictureBox(runtime::PictureBox& PicBox);
+
+  bool AutoDraw() const { return engine_.AutoDraw(); }
+  void AutoDraw(bool autoON) { engine_.AutoDraw(autoON); }
+  void DrawNow();
+
+  void ASM_Rotate(std::int16_t Angle, bool AntiAlias = false, bool SourcePic = true, std::int32_t colorX = -1,
+                  std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt) {
+    engine_.ASM_Rotate(Angle, AntiAlias, SourcePic, colorX, centerX, centerY);
+  }
+  void UndoLast() { engine_.UndoLast(); }
+  void ResetPic() { engine_.ResetPic(); }
+  void UndoLastDontDraw() { engine_.UndoLastDontDraw(); }
+
+  const PictureEngine& engine() const { return engine_; }
+
+ private:
+  void show_message(std::string_view text, std::string_view title, MessageStyle style) override;
+  void end_program() override;
+
+  PictureEngine engine_;
+  std::optional<PictureBoxBinding> box_;
+};
+
+}  // namespace effects
