@@ -1,12 +1,19 @@
 #pragma once
 // The windows Main hands over to in the real program.
+#include <memory>
+
 #include "startup/win32/main.h"
+
+namespace runtime {
+class Form;
+}
 
 namespace startup {
 
 class ProgramWindows final : public StartupTargets {
  public:
-  explicit ProgramWindows(VorteloB& module) : module_(module) {}
+  explicit ProgramWindows(VorteloB& module);
+  ~ProgramWindows() override;
   void open_preview() override;
   void show_settings_dialog() override;
   void load_saver() override;
@@ -14,6 +21,7 @@ class ProgramWindows final : public StartupTargets {
 
  private:
   VorteloB& module_;
+  std::unique_ptr<runtime::Form> saver_;  // lives as long as the message loop runs
 };
 
 }  // namespace startup

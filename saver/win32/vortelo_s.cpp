@@ -1,0 +1,216 @@
+#include "saver/win32/vortelo_s.h"
+
+#include <cmath>
+
+#include "runtime/portable/random.h"
+#include "runtime/portable/step.h"
+#include "runtime/win32/events.h"
+#include "runtime/win32/program.h"
+#include "runtime/win32/screen.h"
+#include "runtime/win32/time_of_day.h"
+#include "saver/portable/disk_layout.h"
+#include "saver/portable/rotation_run.h"
+#include "saver/win32/password_check.h"
+#include "startup/portable/mode.h"
+#include "startup/win32/main.h"
+#include "startup/win32/system_state.h"
+
+namespace saver {
+namespace {
+
+constexpr COLORREF kGrey = RGB(0x80, 0x80, 0x80);
+
+// Design places of the controls that sit directly on the window, given in twips and
+// placed in the window's pixels.
+runtime::ControlLook on_window(double left, double top, double width, double height, COLORREF back,
+                               bool visible = true) {
+  const double x = runtime::twips_per_pixel_x(), y = runtime::twips_per_pixel_y();
+  return {left / x, top / y, width / x, height / y, back, visible};
+}
+
+runtime::FormLook saver_look() {
+  runtime::FormLook look;
+  look.caption = startup::kSaverCaption;
+  look.border = false;
+  look.in_taskbar = false;
+  look.topmost = true;
+  look.back_color = GetSysColor(COLOR_WINDOW);
+  look.width = 5415;
+  look.height = 4245;
+  return look;
+}
+
+void copy_surface(runtime::PictureBox& to, int width, int height, runtime::PictureBox& from, int x, int y) {
+  BitBlt(to.surface().dc(), 0, 0, width, height, from.surface().dc(), x, y, SRCCOPY);
+}
+
+bool saver_mode() { return startup::ModeLetter(runtime::command_line()) == L'S'; }
+
+}  // namespace
+
+Vortelo_S::Vortelo_S(startup::VorteloB& module)
+    : Form(saver_look()),
+      module_(module),
+      Display(on_window(120, 180, 1635, 1755, kGrey)),
+      Pic_Orgn(on_window(120, 2100, 1635, 1755, kGrey, false)),
+      Pic_Ellipt{runtime::PictureBox(on_window(4020, 180, 855, 915, kGrey)),
+                 runtime::PictureBox(on_window(4020, 1200, 855, 915, kGrey))},
+      Frame1(on_window(1920, 180, 1875, 3255, RGB(0, 0, 0), false)),
+      Master{runtime::PictureBox({180, 180, 1500, 1380, RGB(0xC0, 0xC0, 0xC0)}),
+             runtime::PictureBox({180, 1680, 1500, 1380, RGB(0xC0, 0xC0, 0xC0)})},
+      Timer1([this] { Timer1_Timer(); }) {}
+
+effects::clsASMpic& Vortelo_S::DiskEngine(int i) {
+  if (!disk_engines_[i]) disk_engines_[i].emplace();
+  return *disk_engines_[i];
+}
+
+void Vortelo_S::on_load() {
+  using runtime::run_step;
+  Display.create_in(*this);
+  Pic_Orgn.create_in(*this);
+  Frame1.create_in(*this);
+  for (auto& box : Master) box.create_in(Frame1);
+  for (auto& disk : Pic_Ellipt) {
+    disk.create_in(*this);
+    disk.on_click = [this] { run_step([this] { ExitSaver(); }); };
+  }
+  Display.on_click = [this] { run_step([this] { ExitSaver(); }); };
+
+  run_step([&] {
+    move(0, 0, runtime::screen_width_twips(), runtime::screen_height_twips());
+  });
+  run_step([&] { Display.move(0, 0, scale_width(), scale_height()); });
+  run_step([&] { Pic_Orgn.resize(scale_width(), scale_height()); });
+  run_step([] { runtime::reseed_from_time_of_day(); });
+  for (int i = 0; i < 2; ++i) {
+    int side = 0;
+    run_step([&] {
+      side = disk_side(runtime::shared_random().next());
+      const double twips = side * runtime::twips_per_pixel_x();
+      Master[i].resize(twips, twips);
+    });
+    run_step([&] { Pic_Ellipt[i].resize(Master[i].scale_width(), Master[i].scale_height()); });
+    run_step([&] {
+      DiskRegion[i].reset(CreateEllipticRgn(0, 0, Pic_Ellipt[i].scale_width(), Pic_Ellipt[i].scale_height()));
+    });
+    run_step([&] {
+      if (DiskRegion[i] && SetWindowRgn(Pic_Ellipt[i].hwnd(), DiskRegion[i].get(), TRUE)) DiskRegion[i].release();
+    });
+  }
+
+  const runtime::ScopedGetDC desktop(GetDesktopWindow());
+  run_step([&] {
+    BitBlt(Pic_Orgn.surface().dc(), 0, 0, Pic_Orgn.scale_width(), Pic_Orgn.scale_height(), desktop.get(), 0, 0,
+           SRCCOPY);
+  });
+  run_step([] { runtime::reseed_from_time_of_day(); });
+  choose_places();
+  for (int i = 0; i < 2; ++i) {
+    run_step([&] { cut_square(i); });
+    run_step([&] { bind(i); });
+  }
+  run_step([&] {
+    BitBlt(Display.surface().dc(), 0, 0, Display.scale_width(), Display.scale_height(), desktop.get(), 0, 0,
+           SRCCOPY);
+  });
+  // The disks lie above the backdrop.
+  for (auto& disk : Pic_Ellipt) SetWindowPos(disk.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  run_step([&] { show(); });
+  Timer1.set_interval(1);
+}
+
+void Vortelo_S::choose_places() {
+  for (int i = 0; i < 2; ++i) {
+    runtime::run_step([&] {
+      DiskX[i] = disk_edge(scale_width() - Master[i].scale_width(), runtime::shared_random().next());
+    });
+    runtime::run_step([&] {
+      DiskY[i] = disk_edge(scale_height() - Master[i].scale_height(), runtime::shared_random().next());
+    });
+  }
+}
+
+void Vortelo_S::cut_square(int i) {
+  copy_surface(Master[i], Master[i].scale_width(), Master[i].scale_height(), Pic_Orgn, DiskX[i], DiskY[i]);
+}
+
+void Vortelo_S::bind(int i) { DiskEngine(i).PictureBox(Master[i]); }
+
+void Vortelo_S::show_frame(int p) {
+  Pic_Ellipt[p].move(DiskX[p], DiskY[p]);
+  copy_surface(Pic_Ellipt[p], Master[p].scale_width(), Master[p].scale_height(), Master[p], 0, 0);
+  Pic_Ellipt[p].refresh();
+}
+
+void Vortelo_S::Timer1_Timer() {
+  const startup::SettingsRecord& settings = module_.Settings;
+  RotationRun run(settings.RotationSpeed, settings.RotationCount);
+  while (const auto a = run.next()) {
+    DiskEngine(0).ASM_Rotate(*a, settings.AntiAliasOn, true, 0);
+    DiskEngine(1).ASM_Rotate(second_disk_angle(*a), settings.AntiAliasOn, true, 0);
+    show_frame(0);
+    show_frame(1);
+    runtime::do_events();
+    // Closed from outside during the yield: the run has nothing left to draw on.
+    if (!loaded()) return;
+  }
+  runtime::reseed_from_time_of_day();
+  choose_places();
+  copy_surface(Display, Display.scale_width(), Display.scale_height(), Pic_Orgn, 0, 0);
+  Display.refresh();
+  for (int i = 0; i < 2; ++i) {
+    cut_square(i);
+    Master[i].refresh();
+    bind(i);
+  }
+}
+
+void Vortelo_S::ExitSaver() {
+  using runtime::run_step;
+  bool go_on = false;
+  run_step([&] {
+    if (!saver_mode() || startup::IsWinNT()) return;
+    ShowCursor(TRUE);
+    module_.CursorHidden = false;
+    if (!VerifyScreenSavePwd(hwnd())) {
+      ShowCursor(FALSE);
+      module_.CursorHidden = true;
+      go_on = true;
+    }
+  });
+  if (go_on) return;
+  run_step([&] {
+    if (!saver_mode()) return;
+    startup::SetSaverRunning(true);
+    module_.SaverRunningSet = false;
+    if (module_.CursorHidden) {
+      ShowCursor(TRUE);
+      module_.CursorHidden = false;
+    }
+  });
+  run_step([] { SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, 1, nullptr, 0); });
+  run_step([&] { unload(); });
+  runtime::end_program();
+}
+
+void Vortelo_S::on_unload() {
+  Timer1.set_enabled(false);
+  for (int i = 0; i < 2; ++i) {
+    DiskRegion[i].reset();  // only a region no window took is still held
+    disk_engines_[i].reset();
+  }
+}
+
+std::optional<LRESULT> Vortelo_S::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      runtime::run_step([this] { ExitSaver(); });
+      return 0;
+    default:
+      return Form::handle(message, wparam, lparam);
+  }
+}
+
+}  // namespace saver

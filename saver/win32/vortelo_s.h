@@ -1,0 +1,52 @@
+#pragma once
+// The full-screen saver window: the desktop photograph as a still backdrop, two round
+// disks cut out of it that turn in opposite senses and then jump to new places, and the
+// exit on any key or click.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "effects/win32/cls_asm_pic.h"
+#include "runtime/win32/controls.h"
+#include "runtime/win32/form.h"
+#include "runtime/win32/gdi_scope.h"
+#include "runtime/win32/timer.h"
+#include "startup/win32/vortelo_b.h"
+
+namespace saver {
+
+class Vortelo_S final : public runtime::Form {
+ public:
+  explicit Vortelo_S(startup::VorteloB& module);
+
+ private:
+  void on_load() override;
+  void on_unload() override;
+  std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+  void Timer1_Timer();
+  void ExitSaver();
+
+  void choose_places();
+  void cut_square(int i);
+  void bind(int i);
+  void show_frame(int p);
+  effects::clsASMpic& DiskEngine(int i);
+
+  startup::VorteloB& module_;
+
+  runtime::PictureBox Display;
+  runtime::PictureBox Pic_Orgn;
+  std::array<runtime::PictureBox, 2> Pic_Ellipt;
+  runtime::Frame Frame1;
+  std::array<runtime::PictureBox, 2> Master;
+  runtime::Timer Timer1;
+
+  std::array<std::optional<effects::clsASMpic>, 2> disk_engines_;  // created when first used
+  std::array<std::int16_t, 2> DiskX{};
+  std::array<std::int16_t, 2> DiskY{};
+  // Held only until SetWindowRgn takes it; from then on the disk window owns its region.
+  std::array<runtime::GdiObject<HRGN>, 2> DiskRegion;
+};
+
+}  // namespace saver
