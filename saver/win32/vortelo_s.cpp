@@ -48,9 +48,10 @@ bool saver_mode() { return startup::ModeLetter(runtime::command_line()) == L'S';
 
 }  // namespace
 
-Vortelo_S::Vortelo_S(startup::VorteloB& module)
+Vortelo_S::Vortelo_S(startup::VorteloB& module, SaverTuning tuning)
     : Form(saver_look()),
       module_(module),
+      tuning_(tuning),
       Display(on_window(120, 180, 1635, 1755, kGrey)),
       Pic_Orgn(on_window(120, 2100, 1635, 1755, kGrey, false)),
       Pic_Ellipt{runtime::PictureBox(on_window(4020, 180, 855, 915, kGrey)),
@@ -84,9 +85,9 @@ void Vortelo_S::on_load() {
   run_step([&] { Pic_Orgn.resize(scale_width(), scale_height()); });
   run_step([] { runtime::reseed_from_time_of_day(); });
   for (int i = 0; i < 2; ++i) {
-    int side = 0;
     run_step([&] {
-      side = disk_side(runtime::shared_random().next());
+      const int drawn = disk_side(runtime::shared_random().next());
+      const int side = tuning_.fixed_side ? tuning_.fixed_side : drawn;
       const double twips = side * runtime::twips_per_pixel_x();
       Master[i].resize(twips, twips);
     });
@@ -143,15 +144,22 @@ void Vortelo_S::show_frame(int p) {
   Pic_Ellipt[p].refresh();
 }
 
+void Vortelo_S::mark(FrameStep step) {
+  if (tuning_.probe) tuning_.probe->after(step);
+}
+
 void Vortelo_S::Timer1_Timer() {
   const startup::SettingsRecord& settings = module_.Settings;
   RotationRun run(settings.RotationSpeed, settings.RotationCount);
   while (const auto a = run.next()) {
     DiskEngine(0).ASM_Rotate(*a, settings.AntiAliasOn, true, 0);
     DiskEngine(1).ASM_Rotate(second_disk_angle(*a), settings.AntiAliasOn, true, 0);
+    mark(FrameStep::Rotated);
     show_frame(0);
     show_frame(1);
+    mark(FrameStep::Shown);
     runtime::do_events();
+    mark(FrameStep::Yielded);
     // Closed from outside during the yield: the run has nothing left to draw on.
     if (!loaded()) return;
   }

@@ -11,13 +11,14 @@
 #include "runtime/win32/form.h"
 #include "runtime/win32/gdi_scope.h"
 #include "runtime/win32/timer.h"
+#include "saver/win32/frame_probe.h"
 #include "startup/win32/vortelo_b.h"
 
 namespace saver {
 
 class Vortelo_S final : public runtime::Form {
  public:
-  explicit Vortelo_S(startup::VorteloB& module);
+  explicit Vortelo_S(startup::VorteloB& module, SaverTuning tuning = {});
 
  private:
   void on_load() override;
@@ -32,8 +33,10 @@ class Vortelo_S final : public runtime::Form {
   void bind(int i);
   void show_frame(int p);
   effects::clsASMpic& DiskEngine(int i);
+  void mark(FrameStep step);
 
   startup::VorteloB& module_;
+  SaverTuning tuning_;
 
   runtime::PictureBox Display;
   runtime::PictureBox Pic_Orgn;

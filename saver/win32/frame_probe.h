@@ -1,0 +1,25 @@
+#pragma once
+// A seam for measuring the saver's cycle: the benchmark program fixes the disks' sides
+// and is told when each part of a frame is done. The program itself uses neither.
+namespace saver {
+
+enum class FrameStep {
+  Rotated,  // both disks turned, their squares redrawn
+  Shown,    // both disks moved and painted
+  Yielded,  // pending messages handled
+};
+
+class FrameProbe {
+ public:
+  virtual void after(FrameStep step) = 0;
+
+ protected:
+  ~FrameProbe() = default;
+};
+
+struct SaverTuning {
+  int fixed_side = 0;  // 0: random sides
+  FrameProbe* probe = nullptr;
+};
+
+}  // namespace saver
