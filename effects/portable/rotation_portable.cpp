@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "effects/portable/narrow_float.h"
+#include "effects/portable/round_half_even.h"
 #include "effects/portable/rotation_kernels.h"
 
 namespace effects {
@@ -20,7 +21,7 @@ std::uint8_t blend_byte(const std::uint8_t* p00, const std::uint8_t* p10, const 
                         const std::uint8_t* p11, int c, float dx, float dy) {
   const double top = p00[c] + (p10[c] - p00[c]) * static_cast<double>(dx);
   const double bottom = p01[c] + (p11[c] - p01[c]) * static_cast<double>(dx);
-  const double v = std::nearbyint(top + (bottom - top) * static_cast<double>(dy));
+  const double v = round_half_even(top + (bottom - top) * static_cast<double>(dy));
   return static_cast<std::uint8_t>(std::max(std::min(v, 255.0), 0.0));
 }
 
@@ -32,12 +33,12 @@ void RotateNearest_span_portable(const RotationSetup& s, int y, int x_first, int
     const double dx = x - static_cast<double>(s.cx);
     std::uint8_t* out = s.destination + s.offset(x, y);
     // Written as "not inside" so that NaN takes the fill colour too.
-    const double sx = std::nearbyint(dx * s.K - dy * s.S + s.cx);
+    const double sx = round_half_even(dx * s.K - dy * s.S + s.cx);
     if (!(sx >= 1 && sx <= s.width)) {
       write_colour(out, s.fill);
       continue;
     }
-    const double sy = std::nearbyint(dy * s.K + dx * s.S + s.cy);
+    const double sy = round_half_even(dy * s.K + dx * s.S + s.cy);
     if (!(sy >= 1 && sy <= s.height)) {
       write_colour(out, s.fill);
       continue;
@@ -54,8 +55,8 @@ void RotateSmooth_span_portable(const RotationSetup& s, int y, int x_first, int 
     std::uint8_t* out = s.destination + s.offset(x, y);
     const float fx = narrow_to_float(dx * s.K - dy * s.S + s.cx);
     const float fy = narrow_to_float(dy * s.K + dx * s.S + s.cy);
-    const double ix = std::nearbyint(static_cast<double>(fx) - half);
-    const double iy = std::nearbyint(static_cast<double>(fy) - half);
+    const double ix = round_half_even(static_cast<double>(fx) - half);
+    const double iy = round_half_even(static_cast<double>(fy) - half);
     // The base pixel needs a right and an upper neighbour inside the picture.
     if (!(ix >= 1 && ix < s.width && iy >= 1 && iy < s.height)) {
       write_colour(out, s.fill);

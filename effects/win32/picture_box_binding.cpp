@@ -49,20 +49,22 @@ bool PictureBoxBinding::read_picture(std::span<std::uint8_t> buffer) {
   if (!dc.get()) return false;
   runtime::ScopedSelectObject select(dc.get(), image);
   BITMAPINFOHEADER header = dib_header(facts.bmWidth, facts.bmHeight);
-  if (facts.bmWidth == size.width && facts.bmHeight >= size.height) {
+  if (facts.bmWidth == size.width && facts.bmHeight == size.height) {
     GetDIBits(dc.get(), image, 0, UINT(size.height), buffer.data(), reinterpret_cast<BITMAPINFO*>(&header),
               DIB_PAL_COLORS);
     return true;
   }
-  // An image of another width than the box (a box with a border, say): read it whole and
-  // copy the overlap row by row, so the read stays inside the buffer and is not sheared.
+  // An image of another size than the box (a box with a border, say): read it whole and
+  // copy the overlap row by row with the top-left corners together, so the read stays
+  // inside the buffer and drawing the buffer back shows the picture where it was.
   std::vector<std::uint8_t> image_bits(std::size_t(facts.bmWidth) * 4 * facts.bmHeight);
   GetDIBits(dc.get(), image, 0, UINT(facts.bmHeight), image_bits.data(), reinterpret_cast<BITMAPINFO*>(&header),
             DIB_PAL_COLORS);
   const std::size_t row_bytes = std::size_t(std::min<int>(facts.bmWidth, size.width)) * 4;
-  for (int row = 0; row < std::min<int>(facts.bmHeight, size.height); ++row) {
-    std::memcpy(buffer.data() + std::size_t(row) * size.width * 4,
-                image_bits.data() + std::size_t(row) * facts.bmWidth * 4, row_bytes);
+  // Rows run bottom-up, so the top rows are the last ones of each.
+  for (int row = 1; row <= std::min<int>(facts.bmHeight, size.height); ++row) {
+    std::memcpy(buffer.data() + std::size_t(size.height - row) * size.width * 4,
+                image_bits.data() + std::size_t(facts.bmHeight - row) * facts.bmWidth * 4, row_bytes);
   }
   return true;
 }

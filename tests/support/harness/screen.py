@@ -32,10 +32,11 @@ def desktop_picture(screen):
 
 def same_picture(shot, picture, depth):
     """True when a screenshot shows `picture`: exactly at 24 bits; on a 16-bit screen within
-    two steps of its 5 bits a channel (the server and ImageMagick each round their own way)."""
+    two steps of its 5 bits a channel (the server and ImageMagick each round their own way);
+    on an 8-bit screen within about one step of the few colours ImageMagick gets there."""
     a = np.asarray(shot.convert("RGB"), np.int16)
     b = np.asarray(picture.convert("RGB"), np.int16)
     if a.shape != b.shape:
         return False
-    tolerance = 0 if depth >= 24 else 16
+    tolerance = 0 if depth >= 24 else 16 if depth >= 15 else 64
     return int(np.abs(a - b).max()) <= tolerance

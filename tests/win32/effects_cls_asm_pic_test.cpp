@@ -1,0 +1,298 @@
+// clsASMpic bound to real picture boxes that sit in a frame, as the saver's do: what
+// binding reads from a box's surface, what each member draws back into it, and the
+// guard's message on an instance with no box.
+#include "effects/win32/cls_asm_pic.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "effects/portable/rotation.h"
+#include "runtime/win32/form.h"
+#include "runtime/win32/screen.h"
+#include "tests/support/win32/message_box_watch.h"
+#include "tests/support/win32/pump.h"
+
+namespace effects {
+namespace {
+
+using Pixels = std::vector<std::uint8_t>;  // 32-bit DIB layout: rows bottom-up, B, G, R, unused
+
+constexpr COLORREF box_back_color = RGB(0x24, 0x68, 0xAC);
+
+// Every pixel its own colour and no symmetry, so a flip, a shift or swapped channels
+// show; the seed changes every pixel. Column and row are 0-based, rows top-down.
+COLORREF pattern_colour(int column, int row, int seed) {
+  return RGB(2 * column + 1, 2 * row + 1, (column ^ row ^ (seed * 37)) & 0xFF);
+}
+
+Pixels pattern_pixels(PixelSize size, int seed) {
+  Pixels pixels(std::size_t(size.width) * size.height * 4);
+  for (int row = 0; row < size.height; ++row) {
+    for (int column = 0; column < size.width; ++column) {
+      const COLORREF colour = pattern_colour(column, row, seed);
+      std::uint8_t* pixel = &pixels[(std::size_t(size.height - 1 - row) * size.width + column) * 4];
+      pixel[0] = GetBValue(colour);
+      pixel[1] = GetGValue(colour);
+      pixel[2] = GetRValue(colour);
+    }
+  }
+  return pixels;
+}
+
+// Draws the pattern on the box's surface pixel by pixel, so the read under test is the
+// only bulk transfer involved.
+void paint_pattern(runtime::PictureBox& box, int seed) {
+  for (int row = 0; row < box.surface().height(); ++row) {
+    for (int column = 0; column < box.surface().width(); ++column) {
+      SetPixelV(box.surface().dc(), column, row, pattern_colour(column, row, seed));
+    }
+  }
+}
+
+// What the box's surface holds now, in the buffers' layout, read pixel by pixel.
+Pixels shown(runtime::PictureBox& box) {
+  const PixelSize size{box.surface().width(), box.surface().height()};
+  Pixels pixels(std::size_t(size.width) * size.height * 4);
+  for (int row = 0; row < size.height; ++row) {
+    for (int column = 0; column < size.width; ++column) {
+      const COLORREF colour = GetPixel(box.surface().dc(), column, row);
+      std::uint8_t* pixel = &pixels[(std::size_t(size.height - 1 - row) * size.width + column) * 4];
+      pixel[0] = GetBValue(colour);
+      pixel[1] = GetGValue(colour);
+      pixel[2] = GetRValue(colour);
+    }
+  }
+  return pixels;
+}
+
+Pixels contents(const clsASMpic& pic, BufferIndex k) {
+  const auto buffer = pic.engine().store().buffer(k);
+  return {buffer.begin(), buffer.end()};
+}
+
+// Compares blue, green and red of every pixel (the fourth byte is never shown) and
+// names the first pixel that differs.
+::testing::AssertionResult same_picture(const Pixels& expected, const Pixels& got, int width) {
+  if (expected.size() != got.size()) {
+    return ::testing::AssertionFailure() << "expected " << expected.size() << " bytes, got " << got.size();
+  }
+  for (std::size_t at = 0; at < expected.size(); at += 4) {
+    const auto rgb = [at](const Pixels& pixels) { return pixels[at] | pixels[at + 1] << 8 | pixels[at + 2] << 16; };
+    if (rgb(expected) != rgb(got)) {
+      const std::size_t pixel = at / 4;
+      char text[160];
+      std::snprintf(text, sizeof text, "pixel column %zu, row %zu from the bottom: expected RGB %06X, got %06X",
+                    pixel % width + 1, pixel / width + 1, rgb(expected), rgb(got));
+      return ::testing::AssertionFailure() << text;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+constexpr BufferIndex all_buffers[] = {BufferIndex::InitialBuffer, BufferIndex::WorkBuffer, BufferIndex::UndoBuffer};
+
+// The saver's boxes: hidden, borderless, inside a frame that places them in twips.
+class HostForm : public runtime::Form {
+ public:
+  HostForm() : Form(look()) {}
+  runtime::Frame frame{{0, 0, 400, 300, RGB(0, 0, 0)}};                         // pixels
+  runtime::PictureBox tall{{0, 0, 1500, 1380, box_back_color, false}};         // twips: 100 x 92
+  runtime::PictureBox square{{1500, 0, 1500, 1500, box_back_color, false}};    // 100 x 100
+  runtime::PictureBox small{{3000, 0, 900, 600, box_back_color, false}};       // 60 x 40
+
+ protected:
+  void on_load() override {
+    frame.create_in(*this);
+    for (runtime::PictureBox* box : {&tall, &square, &small}) box->create_in(frame);
+  }
+
+ private:
+  static runtime::FormLook look() {
+    runtime::FormLook look;
+    look.caption = L"clsASMpic host";
+    look.border = false;
+    look.width = 400 * 15;
+    look.height = 300 * 15;
+    return look;
+  }
+};
+
+class BoundPictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (runtime::twips_per_pixel_x() != 15 || runtime::twips_per_pixel_y() != 15) {
+      GTEST_SKIP() << "the box sizes assume 15 twips per pixel (96 dpi); this display has "
+                   << runtime::twips_per_pixel_x() << " x " << runtime::twips_per_pixel_y();
+    }
+    form.show();
+  }
+  void TearDown() override {
+    form.unload();
+    test_support::take_quit_message();
+  }
+
+  // Paints the pattern on the box, then binds it.
+  Pixels bind(runtime::PictureBox& box, int seed) {
+    paint_pattern(box, seed);
+    pic.PictureBox(box);
+    return pattern_pixels({box.surface().width(), box.surface().height()}, seed);
+  }
+
+  HostForm form;
+  clsASMpic pic;  // after the form: it lets go of the boxes first
+};
+
+TEST_F(BoundPictureTest, BindingReadsWhatTheBoxShowsIntoAllThreeBuffers) {
+  const Pixels picture = bind(form.tall, 1);
+
+  ASSERT_TRUE(pic.engine().bound()) << "a 32-bit display must be accepted";
+  EXPECT_EQ(pic.engine().PixelWidth(), 100);
+  EXPECT_EQ(pic.engine().PixelHeight(), 92);
+  EXPECT_EQ(pic.engine().store().buffer_bytes(), 100u * 4 * 92);
+  EXPECT_EQ(pic.engine().params().PicWidth, 100);
+  EXPECT_EQ(pic.engine().params().PicHeight, 92);
+  for (const BufferIndex k : all_buffers) {
+    EXPECT_TRUE(same_picture(picture, contents(pic, k), 100)) << "buffer " << int(k);
+  }
+  EXPECT_TRUE(same_picture(picture, shown(form.tall), 100)) << "the box shows the picture it was bound with";
+  EXPECT_TRUE(GetWindowLongW(form.tall.hwnd(), GWL_STYLE) & WS_VISIBLE) << "binding shows the box";
+}
+
+// A border makes the surface smaller than the outer size the store is made for; binding
+// must still leave the box showing the picture it had, not a shifted one.
+TEST_F(BoundPictureTest, BindingABoxWithABorderKeepsItsPictureInPlace) {
+  const HWND box = form.tall.hwnd();
+  SetWindowLongW(box, GWL_STYLE, GetWindowLongW(box, GWL_STYLE) | WS_BORDER);
+  SetWindowPos(box, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  ASSERT_EQ(form.tall.surface().width(), 98) << "the border takes a pixel on each side";
+  ASSERT_EQ(form.tall.surface().height(), 90);
+  const Pixels picture = bind(form.tall, 7);
+
+  ASSERT_TRUE(pic.engine().bound());
+  EXPECT_EQ(pic.engine().PixelWidth(), 100) << "the store follows the outer size";
+  EXPECT_EQ(pic.engine().PixelHeight(), 92);
+  EXPECT_TRUE(same_picture(picture, shown(form.tall), 98));
+}
+
+TEST_F(BoundPictureTest, RebindingABoxOfAnotherSizeReplacesTheStore) {
+  bind(form.tall, 1);
+  pic.ASM_Rotate(90);  // the work buffer no longer holds the picture as bound
+  const Pixels picture = bind(form.small, 2);
+
+  ASSERT_TRUE(pic.engine().bound());
+  EXPECT_EQ(pic.engine().PixelWidth(), 60);
+  EXPECT_EQ(pic.engine().PixelHeight(), 40);
+  EXPECT_EQ(pic.engine().store().buffer_bytes(), 60u * 4 * 40);
+  EXPECT_EQ(pic.engine().params().PicWidth, 60);
+  for (const BufferIndex k : all_buffers) {
+    EXPECT_TRUE(same_picture(picture, contents(pic, k), 60)) << "buffer " << int(k);
+  }
+  EXPECT_TRUE(same_picture(picture, shown(form.small), 60));
+}
+
+TEST_F(BoundPictureTest, UndoLastRightAfterBindingShowsThePictureUnchanged) {
+  const Pixels picture = bind(form.tall, 3);
+  form.tall.surface().clear(RGB(0, 0, 0));  // whatever shows next was drawn by UndoLast
+
+  pic.UndoLast();
+
+  EXPECT_TRUE(same_picture(picture, shown(form.tall), 100));
+  EXPECT_TRUE(same_picture(picture, contents(pic, BufferIndex::WorkBuffer), 100));
+}
+
+TEST_F(BoundPictureTest, AutoDrawOffSavesTheWorkBufferAndOnDrawsIt) {
+  const Pixels picture = bind(form.square, 4);
+  pic.ASM_Rotate(90);  // from the picture as bound: the undo buffer keeps it
+  const Pixels turned = contents(pic, BufferIndex::WorkBuffer);
+  ASSERT_TRUE(same_picture(picture, contents(pic, BufferIndex::UndoBuffer), 100));
+  form.square.surface().clear(RGB(0, 0, 0));
+  const Pixels blank = shown(form.square);
+
+  pic.AutoDraw(false);
+  EXPECT_FALSE(pic.AutoDraw());
+  EXPECT_TRUE(same_picture(turned, contents(pic, BufferIndex::UndoBuffer), 100)) << "switching off saves the work";
+  pic.ASM_Rotate(180);
+  EXPECT_TRUE(same_picture(blank, shown(form.square), 100)) << "nothing is drawn while AutoDraw is off";
+
+  const Pixels work = contents(pic, BufferIndex::WorkBuffer);
+  pic.AutoDraw(true);
+  EXPECT_TRUE(same_picture(work, shown(form.square), 100)) << "switching on draws the work buffer";
+}
+
+TEST_F(BoundPictureTest, ResetPicAfterRotationsShowsThePictureAsBound) {
+  const Pixels picture = bind(form.square, 5);
+  pic.ASM_Rotate(90);
+  pic.ASM_Rotate(45, true, false);  // from the undo buffer, so the turns add up
+
+  pic.ResetPic();
+  EXPECT_TRUE(same_picture(picture, shown(form.square), 100));
+  for (const BufferIndex k : all_buffers) {
+    EXPECT_TRUE(same_picture(picture, contents(pic, k), 100)) << "buffer " << int(k);
+  }
+  pic.UndoLast();
+  EXPECT_TRUE(same_picture(picture, shown(form.square), 100)) << "UndoLast after ResetPic changes nothing";
+}
+
+TEST_F(BoundPictureTest, Rotate90DrawsThePortableRotationIntoTheBox) {
+  const Pixels picture = bind(form.square, 6);
+  pic.ASM_Rotate(90);  // default centre (50, 50), nearest, the box's back colour as fill
+
+  // The same turn by the portable passes alone, over a store of our own.
+  Pixels store(3 * picture.size());
+  std::copy(picture.begin(), picture.end(), store.begin());
+  EffectParams params;
+  params.PicWidth = 100;
+  params.PicHeight = 100;
+  params.PixelBase = store.data();
+  params.EffectColor = box_back_color;
+  params.EffectOp = 2;
+  rotation_routine(params, 50.0f, 50.0f, 90 + 360, portable_rotation_kernels);
+  const Pixels expected(store.begin() + picture.size(), store.begin() + 2 * picture.size());
+
+  EXPECT_TRUE(same_picture(expected, contents(pic, BufferIndex::WorkBuffer), 100));
+  EXPECT_TRUE(same_picture(expected, shown(form.square), 100));
+
+  // Clockwise on the screen: 10 columns right of the centre shows what was 10 rows above
+  // it; the top row has no source and takes the back colour.
+  struct Spot {
+    int column, row;  // 0-based, top-down
+    COLORREF colour;
+  };
+  const Spot spots[] = {{59, 50, pattern_colour(49, 40, 6)}, {49, 60, pattern_colour(59, 50, 6)},
+                        {0, 0, box_back_color}, {99, 0, box_back_color}};
+  for (const auto& [column, row, colour] : spots) {
+    EXPECT_EQ(GetPixel(form.square.surface().dc(), column, row), colour) << "at column " << column << ", row " << row;
+  }
+}
+
+// An instance with no box shows the guard's message and does nothing else.
+TEST(UnboundClsAsmPic, ShowsTheGuardsMessageAndChangesNothing) {
+  struct Case {
+    const char* member;
+    std::function<void(clsASMpic&)> call;
+  };
+  const Case cases[] = {
+      {"ASM_Rotate", [](clsASMpic& pic) { pic.ASM_Rotate(30); }},
+      {"UndoLast", [](clsASMpic& pic) { pic.UndoLast(); }},
+  };
+  for (const auto& [member, call] : cases) {
+    SCOPED_TRACE(member);
+    clsASMpic pic;
+    test_support::MessageBoxWatch watch(L"clsASM");
+    call(pic);
+    ASSERT_TRUE(watch.seen()) << "no message box titled clsASM appeared";
+    EXPECT_EQ(watch.text(), L"You must assign a picturebox to the class first!");
+    EXPECT_FALSE(pic.engine().bound());
+    EXPECT_EQ(pic.engine().store().buffer_bytes(), 0u);
+    EXPECT_EQ(pic.engine().params().EffectOp, 0) << "the rotation's parameters were not touched";
+  }
+}
+
+}  // namespace
+}  // namespace effects
