@@ -21,7 +21,7 @@ class ProgramWindows final : public StartupTargets {
 
  private:
   VorteloB& module_;
-  std::unique_ptr<runtime::Form> saver_;  // lives as long as the message loop runs
+  std::unique_ptr<runtime::Form> window_;  // the one window of the run, kept for the message loop
 };
 
 }  // namespace startup
