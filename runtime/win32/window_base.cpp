@@ -23,7 +23,12 @@ void register_class_once(WNDPROC procedure) {
 
 }  // namespace
 
-WindowBase::~WindowBase() { destroy(); }
+WindowBase::~WindowBase() {
+  // The derived parts are gone: the last messages go to the default handling only.
+  if (!hwnd_) return;
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  DestroyWindow(hwnd_);
+}
 
 void WindowBase::create(DWORD ex_style, DWORD style, const wchar_t* caption, HWND parent, int x,
                         int y, int width, int height) {

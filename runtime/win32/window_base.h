@@ -22,6 +22,8 @@ class WindowBase {
   // Creates the window with the toolkit's class; `this` receives its messages.
   void create(DWORD ex_style, DWORD style, const wchar_t* caption, HWND parent, int x, int y,
               int width, int height);
+  // Destroys the window while its handlers still run; a derived class whose handlers
+  // matter at the end calls it from its own destructor.
   void destroy();
 
   // A handled message returns its result; unhandled ones go to DefWindowProcW.
