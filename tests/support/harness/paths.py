@@ -4,14 +4,15 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parents[3]
 BUILD = REPO / "build"
 WIN32_BUILD = BUILD / "win32"
+NATIVE_BUILD = BUILD / "native"
 SUPPORT = REPO / "tests" / "support"
 
 
-def _require(path, target):
+def _require(path, target, preset="win32"):
     if not path.is_file():
         raise FileNotFoundError(
             f"{path} is missing; build it with: "
-            f"cmake --preset win32 && cmake --build --preset win32 -j8 --target {target}")
+            f"cmake --preset {preset} && cmake --build --preset {preset} -j8 --target {target}")
     return path
 
 
@@ -23,3 +24,14 @@ def program_path():
 def helper_path(name):
     """A helper program of tests/helpers, e.g. helper_path("caption_window")."""
     return _require(WIN32_BUILD / "tests" / "helpers" / f"{name}.exe", name)
+
+
+def library_path(name, target):
+    """A helper library of tests/helpers by its file name and build target, e.g.
+    library_path("password.cpl", "password_double")."""
+    return _require(WIN32_BUILD / "tests" / "helpers" / name, target)
+
+
+def fx_tool_path():
+    """vortelo-fx, the effects engine's portable code on the command line (native build)."""
+    return _require(NATIVE_BUILD / "effects" / "cli" / "vortelo-fx", "vortelo-fx", preset="native")

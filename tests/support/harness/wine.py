@@ -75,6 +75,17 @@ class WinePrefix:
         self.stop()
         shutil.rmtree(self.path, ignore_errors=True)
 
+    @property
+    def system_folder(self):
+        """The Linux path of the prefix's system folder (C:\\windows\\system32)."""
+        return self.path / "drive_c" / "windows" / "system32"
+
+    def set_registry_value(self, key, name, data, kind="REG_SZ"):
+        """Sets one registry value, e.g. set_registry_value(r"HKCU\\Control Panel\\Desktop",
+        "LogPixels", 144, "REG_DWORD"). Programs started afterwards see it; it lasts as long
+        as the prefix, so a test on a shared machine must not leave it behind."""
+        run_quietly(["wine", "reg", "add", key, "/v", name, "/t", kind, "/d", str(data), "/f"], env=self.env)
+
     def programs(self):
         """{pid: argv} of the Windows programs running in this prefix, Wine's daemons left out."""
         return {pid: argv for pid, argv in processes_with("WINEPREFIX", str(self.path)).items()

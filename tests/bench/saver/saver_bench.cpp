@@ -1,0 +1,205 @@
+// saver_bench [--frames N] [--nearest]
+//
+// Measures the saver's real cycle: the saver window runs its runs at the default speed 10
+// and count 1, with both disks 512 pixels across (the largest, and so the slowest), for N
+// frames (default 370: ten runs) and is then closed by a WM_CLOSE the frame probe posts.
+// Prints frames per second and the time of one frame split into its parts. Meant for a
+// 1024 x 768 screen under Wine: tools/run_saver_bench.py sets that up.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string_view>
+
+#include "effects/portable/picture_engine.h"
+#include "effects/win32/picture_box_binding.h"
+#include "runtime/win32/controls.h"
+#include "runtime/win32/form.h"
+#include "runtime/win32/program.h"
+#include "runtime/win32/screen.h"
+#include "saver/portable/rotation_run.h"
+#include "saver/win32/frame_probe.h"
+#include "saver/win32/vortelo_s.h"
+#include "startup/win32/vortelo_b.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSide = 512;
+constexpr std::int16_t kSpeed = 10;
+constexpr std::int16_t kCount = 1;
+constexpr int kDrawRepeats = 200;
+
+double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+struct Options {
+  int frames = 370;
+  bool anti_alias = true;
+};
+
+bool parse(int argc, wchar_t** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::wstring_view argument = argv[i];
+    if (argument == L"--nearest") {
+      options.anti_alias = false;
+    } else if (argument == L"--frames" && i + 1 < argc) {
+      options.frames = int(std::wcstol(argv[++i], nullptr, 10));
+    } else {
+      return false;
+    }
+  }
+  return options.frames >= 2;
+}
+
+int frames_per_run() {
+  saver::RotationRun run(kSpeed, kCount);
+  int frames = 0;
+  while (run.next()) ++frames;
+  return frames;
+}
+
+// Sums the parts of each frame from the saver's frame steps and closes the saver window
+// once the last frame has yielded. The first frame of a run follows the change of places
+// at the end of the run before (and the wait for the next tick), so it is summed apart.
+class FrameTimer final : public saver::FrameProbe {
+ public:
+  FrameTimer(int frames, int frames_per_run) : frames_(frames), frames_per_run_(frames_per_run) {}
+
+  void watch(HWND saver) { saver_ = saver; }
+
+  void after(saver::FrameStep step) override {
+    const Clock::time_point now = Clock::now();
+    const Clock::duration part = now - last_;
+    last_ = now;
+    if (frame_ > frames_) return;  // the saver is closing
+    switch (step) {
+      case saver::FrameStep::Rotated:
+        ++frame_;
+        if (frame_ == 1) break;
+        if ((frame_ - 1) % frames_per_run_ == 0) {
+          run_changes_ += part;
+          ++run_change_count_;
+        } else {
+          turning_ += part;
+          ++turning_count_;
+        }
+        break;
+      case saver::FrameStep::Shown:
+        if (frame_ > 1) blits_ += part;
+        break;
+      case saver::FrameStep::Yielded:
+        if (frame_ == 1) {
+          first_yield_ = now;
+        } else {
+          yields_ += part;
+        }
+        if (frame_ == frames_) {
+          last_yield_ = now;
+          PostMessageW(saver_, WM_CLOSE, 0, 0);
+          ++frame_;
+        }
+        break;
+    }
+  }
+
+  void print(const Options& options, double draw_one_box) const {
+    const int measured = frames_ - 1;  // the first frame only starts the clock
+    const double total = milliseconds(last_yield_ - first_yield_);
+    const double turning = milliseconds(turning_) / turning_count_;
+    const double draws = 2 * draw_one_box;
+    std::printf("saver cycle: %d frames on a %d x %d screen, both disks %d x %d, speed %d, count %d, %s\n",
+                frames_, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), kSide, kSide, kSpeed, kCount,
+                options.anti_alias ? "bilinear" : "nearest pixel");
+    std::printf("frames per second: %.1f (%.2f ms a frame, changes of place included)\n",
+                measured * 1000 / total, total / measured);
+    std::printf("one frame inside a run (mean of %d):\n", turning_count_);
+    std::printf("  rotation of both disks  %7.3f ms  = measured rotate+draw %.3f ms - 2 x draw %.3f ms\n",
+                turning - draws, turning, draw_one_box);
+    std::printf("  drawing both boxes      %7.3f ms  (the draw alone, timed on a bound %d x %d box)\n", draws, kSide,
+                kSide);
+    std::printf("  blits to both disks     %7.3f ms\n", milliseconds(blits_) / measured);
+    std::printf("  yield                   %7.3f ms\n", milliseconds(yields_) / measured);
+    if (run_change_count_ > 0) {
+      std::printf("change of places between runs, with the wait for the next tick and the first frame's turn: "
+                  "%.3f ms (mean of %d)\n", milliseconds(run_changes_) / run_change_count_, run_change_count_);
+    }
+    std::printf("rotation = measured(rotate+draw) - measured(draw): the engine draws each box as it turns it.\n");
+  }
+
+ private:
+  const int frames_;
+  const int frames_per_run_;
+  HWND saver_ = nullptr;
+  int frame_ = 0;
+  Clock::time_point last_ = Clock::now();
+  Clock::time_point first_yield_{}, last_yield_{};
+  Clock::duration turning_{}, blits_{}, yields_{}, run_changes_{};
+  int turning_count_ = 0;
+  int run_change_count_ = 0;
+};
+
+// A form holding a square box like the saver's Master boxes: in a hidden frame.
+class DrawBench final : public runtime::Form {
+ public:
+  DrawBench()
+      : Form(runtime::FormLook{}),
+        Frame1({0, 0, kSide + 16.0, kSide + 16.0, RGB(0, 0, 0), false}),
+        Master({0, 0, kSide * runtime::twips_per_pixel_x(), kSide * runtime::twips_per_pixel_y(),
+                RGB(0xC0, 0xC0, 0xC0)}) {}
+
+  runtime::PictureBox& box() { return Master; }
+
+ private:
+  void on_load() override {
+    Frame1.create_in(*this);
+    Master.create_in(Frame1);
+  }
+
+  runtime::Frame Frame1;
+  runtime::PictureBox Master;
+};
+
+class ReportingHost final : public effects::ProgramHost {
+  void show_message(std::string_view text, std::string_view title, effects::MessageStyle) override {
+    std::fprintf(stderr, "%.*s: %.*s\n", int(title.size()), title.data(), int(text.size()), text.data());
+  }
+  void end_program() override { std::exit(1); }
+};
+
+// The time of one draw of a whole 512 box by the engine, as ASM_Rotate's AutoDraw does it.
+double time_box_draw() {
+  DrawBench form;
+  form.load();
+  ReportingHost host;
+  effects::PictureBoxBinding binding(form.box());
+  effects::PictureEngine engine(host);
+  engine.bind(binding);
+  if (!engine.bound()) return 0;
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < kDrawRepeats; ++i) engine.ShowBuffer(effects::BufferIndex::WorkBuffer);
+  return milliseconds(Clock::now() - start) / kDrawRepeats;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  Options options;
+  if (!parse(argc, argv, options)) {
+    std::fprintf(stderr, "usage: saver_bench [--frames N (2 or more)] [--nearest]\n");
+    return 2;
+  }
+  startup::VorteloB module;
+  module.Settings = {kSpeed, kCount, std::int16_t(options.anti_alias ? 1 : 0), options.anti_alias};
+  FrameTimer timer(options.frames, frames_per_run());
+  {
+    saver::Vortelo_S saver(module, {kSide, &timer});
+    saver.load();
+    timer.watch(saver.hwnd());
+    runtime::run_message_loop();
+  }
+  timer.print(options, time_box_draw());
+  return 0;
+}
