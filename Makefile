@@ -2,12 +2,12 @@
 #   make run    build the 32-bit saver and run it under Wine (a screenshot when there is no display)
 #   make test   every test layer: native unit tests, Win32 tests under Wine (32 and 64 bit), end-to-end
 #   make dist   both executables in dist/
-#   make bench  the effects benchmark
+#   make bench  the effects benchmark; make bench-saver  the saver's cycle under Wine
 PYTHON := /usr/bin/python3
 JOBS ?= $(shell nproc)
 PRESETS := native win32 win64
 
-.PHONY: setup build run test test-native test-win32 test-win64 test-e2e dist bench clean
+.PHONY: setup build run test test-native test-win32 test-win64 test-e2e dist bench bench-saver clean
 
 setup:
 	@tools/setup.sh
@@ -51,6 +51,10 @@ dist: setup
 bench: setup
 	@cmake --preset native >/dev/null && cmake --build --preset native -j$(JOBS) --target effects_bench
 	@build/native/tests/bench/effects_bench
+
+bench-saver: setup
+	@cmake --preset win32 >/dev/null && cmake --build --preset win32 -j$(JOBS) --target saver_bench
+	@$(PYTHON) tools/run_saver_bench.py
 
 clean:
 	rm -rf build dist
