@@ -15,6 +15,7 @@
 #include "effects/portable/rotation.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/screen.h"
+#include "tests/support/win32/host_look.h"
 #include "tests/support/win32/message_box_watch.h"
 #include "tests/support/win32/pump.h"
 
@@ -100,7 +101,7 @@ constexpr BufferIndex all_buffers[] = {BufferIndex::InitialBuffer, BufferIndex::
 // The saver's boxes: hidden, borderless, inside a frame that places them in twips.
 class HostForm : public runtime::Form {
  public:
-  HostForm() : Form(look()) {}
+  HostForm() : Form(test_support::host_look(L"clsASMpic host", 400, 300)) {}
   runtime::Frame frame{{0, 0, 400, 300, RGB(0, 0, 0)}};                         // pixels
   runtime::PictureBox tall{{0, 0, 1500, 1380, box_back_color, false}};         // twips: 100 x 92
   runtime::PictureBox square{{1500, 0, 1500, 1500, box_back_color, false}};    // 100 x 100
@@ -110,16 +111,6 @@ class HostForm : public runtime::Form {
   void on_load() override {
     frame.create_in(*this);
     for (runtime::PictureBox* box : {&tall, &square, &small}) box->create_in(frame);
-  }
-
- private:
-  static runtime::FormLook look() {
-    runtime::FormLook look;
-    look.caption = L"clsASMpic host";
-    look.border = false;
-    look.width = 400 * 15;
-    look.height = 300 * 15;
-    return look;
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include "runtime/win32/form.h"
 #include "runtime/win32/gdi_scope.h"
+#include "tests/support/win32/host_look.h"
 #include "tests/support/win32/pump.h"
 
 namespace runtime {
@@ -13,7 +14,7 @@ namespace {
 
 class HostForm : public Form {
  public:
-  HostForm() : Form(look()) {}
+  HostForm() : Form(test_support::host_look(L"controls host", 600, 400)) {}
   Frame frame{{1920, 180, 1875, 3255, RGB(0, 0, 0), false}};   // twips, hidden
   PictureBox master{{180, 180, 1500, 1380, RGB(0xC0, 0xC0, 0xC0)}};
   PictureBox disk{{268, 12, 120, 120, RGB(0x80, 0x80, 0x80)}};  // pixels
@@ -28,17 +29,6 @@ class HostForm : public Form {
   std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override {
     if (message == WM_KEYDOWN) return ++keys, 0;
     return Form::handle(message, wparam, lparam);
-  }
-
- private:
-  static FormLook look() {
-    FormLook look;
-    look.caption = L"controls host";
-    look.border = false;
-    look.topmost = true;
-    look.width = 600 * 15;
-    look.height = 400 * 15;
-    return look;
   }
 };
 

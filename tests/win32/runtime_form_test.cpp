@@ -8,6 +8,7 @@
 
 #include "runtime/win32/gdi_scope.h"
 #include "runtime/win32/screen.h"
+#include "tests/support/win32/host_look.h"
 #include "tests/support/win32/pump.h"
 
 namespace runtime {
@@ -28,15 +29,7 @@ class RecordingForm : public Form {
 };
 
 FormLook plain_look(const wchar_t* caption) {
-  FormLook look;
-  look.caption = caption;
-  look.border = false;
-  look.in_taskbar = false;
-  look.topmost = true;
-  look.back_color = RGB(0x20, 0x40, 0x60);
-  look.width = 3000;  // 200 x 100 pixels at 15 twips per pixel
-  look.height = 1500;
-  return look;
+  return test_support::host_look(caption, 200, 100, RGB(0x20, 0x40, 0x60));  // 3000 x 1500 twips
 }
 
 class FormTest : public ::testing::Test {

@@ -17,6 +17,7 @@
 
 #include "runtime/win32/form.h"
 #include "runtime/win32/gdi_scope.h"
+#include "tests/support/win32/host_look.h"
 #include "tests/support/win32/pump.h"
 
 namespace runtime {
@@ -137,24 +138,12 @@ constexpr int kMargin = 3;                          // pixels checked around wha
 
 class ImageForm : public Form {
  public:
-  explicit ImageForm(ControlLook image_look) : Form(look()), image(image_look) {}
+  explicit ImageForm(ControlLook image_look)
+      : Form(test_support::host_look(L"image host", 120, 80, kBack)), image(image_look) {}
   Image image;
 
  protected:
   void on_load() override { image.create_in(*this); }
-
- private:
-  static FormLook look() {
-    FormLook look;
-    look.caption = L"image host";
-    look.border = false;
-    look.in_taskbar = false;
-    look.topmost = true;
-    look.back_color = kBack;
-    look.width = 120 * 15;
-    look.height = 80 * 15;
-    return look;
-  }
 };
 
 // What the form shows around and under the image: the picture where both the picture and
