@@ -119,7 +119,7 @@ def test_second_start_while_the_saver_runs_ends_at_once(machine, command_line):
 def test_closed_from_outside_the_saver_ends_and_clears_the_running_flag(machine):
     saver = start_running_saver(machine, settings=TURNING)
     wait_animating(machine)
-    machine.helper_output("post_close", SAVER_CAPTION)
+    machine.helper_output("post_message", SAVER_CAPTION, "close")
     assert saver.wait(END_TIMEOUT) == 0
     assert system_state(machine)["screen_saver_running"] == "0"
     assert machine.leftovers() == []

@@ -77,7 +77,7 @@ def test_password_library_beside_the_program_is_not_used(machine):
     wait_animating(machine)
     assert saver.exit_code() is None, "without the system's password.cpl the check fails and the saver goes on"
     assert planted.calls() == [], "the saver called a password.cpl from its own folder"
-    machine.helper_output("post_close", SAVER_CAPTION)
+    machine.helper_output("post_message", SAVER_CAPTION, "close")
     assert saver.wait(END_TIMEOUT) == 0
 
 

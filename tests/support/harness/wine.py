@@ -75,6 +75,11 @@ class WinePrefix:
         self.stop()
         shutil.rmtree(self.path, ignore_errors=True)
 
+    @staticmethod
+    def windows_path(path):
+        """How a Windows program of the prefix names a Linux path (drive Z: is the root)."""
+        return "Z:" + str(path).replace("/", "\\")
+
     @property
     def system_folder(self):
         """The Linux path of the prefix's system folder (C:\\windows\\system32)."""
