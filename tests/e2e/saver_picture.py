@@ -66,6 +66,8 @@ def _estimated_turn(seen, left, top, screen):
     shown_x, shown_y = x - centre, y - centre
     radius = np.hypot(shown_x, shown_y)
     ring = (radius > _RING[0] * centre) & (radius < _RING[1] * centre)
+    if not ring.any():  # a speck of a few pixels has no ring to read a turn from
+        return float("nan")
     source_x = seen[..., 0].astype(float) * (screen.width - 1) / 255 - left - centre
     source_y = seen[..., 1].astype(float) * (screen.height - 1) / 255 - top - centre
     turn = np.exp(1j * (np.arctan2(shown_y, shown_x) - np.arctan2(source_y, source_x)))[ring].mean()

@@ -85,9 +85,15 @@ def test_click_ends_the_saver(machine, target, button):
     assert saver.wait(END_TIMEOUT) == 0
 
 
+# Five frames a run: the disks take new places often, so a shot soon shows one that no
+# other disk overlaps, even on a busy machine.
+QUICK_RUNS = {SPEED: 90, COUNT: 1, ANTI_ALIAS: 0}
+QUICK_RUN_ANGLES = {0, 90, 180, 270, 360}
+
+
 def test_click_on_a_turning_disk_ends_the_saver(machine):
-    saver = start_running_saver(machine, settings=TURNING)
-    disk = wait_clean_shot(machine, TURNING_ANGLES, anti_alias=False, disks=1).disks[0]
+    saver = start_running_saver(machine, settings=QUICK_RUNS)
+    disk = wait_clean_shot(machine, QUICK_RUN_ANGLES, anti_alias=False, disks=1, timeout=40).disks[0]
     machine.x11.click(*map(round, disk.centre))
     assert saver.wait(END_TIMEOUT) == 0
 
