@@ -37,8 +37,10 @@ test-native: setup
 test-win32 test-win64: test-%: setup
 	@cmake --preset $* >/dev/null && cmake --build --preset $* -j$(JOBS) && ctest --preset $* -j8
 
+# The end-to-end tests compare the saver's disks with vortelo-fx's rotation (native build).
 test-e2e: setup
 	@cmake --preset win32 >/dev/null && cmake --build --preset win32 -j$(JOBS)
+	@cmake --preset native >/dev/null && cmake --build --preset native -j$(JOBS) --target vortelo-fx
 	@$(PYTHON) -m pytest tests/e2e -q
 
 dist: setup
