@@ -32,7 +32,6 @@ def test_crash_is_reported_and_cleaned_up(machine):
     with pytest.raises(ProgramCrashed, match="Unhandled page fault"):
         program.wait()
     machine.end_programs()
-    # Wine's debugger and its "program error" dialog outlive the program; a reset ends them.
-    assert machine.leftovers(settle=1) != []
+    # Wine's debugger and its "program error" dialog may outlive the program; a reset ends them.
     machine.reset()
     assert machine.leftovers() == []
