@@ -7,11 +7,13 @@ from harness.settings_file import ANTI_ALIAS, COUNT, SPEED
 from saver_picture import read_shot, screen_is_desktop, wait_clean_shot
 from saver_session import SAVER_CAPTION, end_with_key, start_running_saver
 
-# With 7 degrees a frame the run's angles are 0, 7, ..., 357 for disk 0 and 360, 353, ...,
-# 3 for disk 1: no angle of one is an angle of the other, so a disk's angle tells which
-# sense it turns in.
-STEP = 7
-CLOCKWISE = set(range(0, 360, STEP))
+# With 50 degrees a frame the run's angles are 0, 50, ..., 350 for disk 0 and 360, 310, ...,
+# 10 for disk 1: no angle of one is an angle of the other, so a disk's angle tells which
+# sense it turns in. The unturned first frame (0 and 360) tells nothing and is left out.
+# Eight frames a run: the disks take new places often, so two disks that do not overlap
+# show soon even on a busy machine.
+STEP = 50
+CLOCKWISE = set(range(STEP, 360, STEP))
 COUNTER_CLOCKWISE = {360 - a for a in CLOCKWISE}
 SIDES = range(256, 513)
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -30,7 +32,7 @@ def test_disks_are_the_photograph_turned_in_opposite_senses(machine, anti_alias,
     screen = (0, 0, machine.screen.width, machine.screen.height)
     assert machine.x11.geometry(window) == screen, "the saver window must cover the screen exactly"
 
-    shot = wait_clean_shot(machine, CLOCKWISE | COUNTER_CLOCKWISE, anti_alias == 1)
+    shot = wait_clean_shot(machine, CLOCKWISE | COUNTER_CLOCKWISE, anti_alias == 1, timeout=40)
     sides = [disk.side for disk in shot.disks]
     assert all(side in SIDES for side in sides), f"expected squares of 256 to 512 pixels, got {sides}"
     senses = sorted(disk.angle in CLOCKWISE for disk in shot.disks)
