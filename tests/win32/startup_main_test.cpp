@@ -11,6 +11,7 @@
 #include "runtime/win32/form.h"
 #include "runtime/win32/program.h"
 #include "tests/support/win32/pump.h"
+#include "tests/support/win32/saver_flag.h"
 #include "tests/support/win32/scoped_file.h"
 
 namespace startup {
@@ -26,12 +27,6 @@ class RecordingTargets : public StartupTargets {
 };
 
 using Calls = std::vector<std::string>;
-
-bool saver_running_flag() {
-  BOOL running = FALSE;
-  SystemParametersInfoW(SPI_GETSCREENSAVERRUNNING, 0, &running, 0);
-  return running != FALSE;
-}
 
 // The pointer's show count, read without changing it.
 int pointer_count() {
@@ -76,7 +71,7 @@ TEST_F(MainTest, CommandLinesAndWhatTheyOpen) {
     EXPECT_EQ(recorded.calls, c.calls) << what;
     EXPECT_EQ(fresh.Settings.RotationSpeed, c.settings_read ? 7 : 0) << what;
     EXPECT_FALSE(fresh.CursorHidden) << what;
-    EXPECT_FALSE(saver_running_flag()) << what;
+    EXPECT_FALSE(test_support::saver_running_flag()) << what;
   }
 }
 
@@ -87,14 +82,14 @@ TEST_F(MainTest, SaverModeHidesThePointerAndSetsTheFlagUntilTheProgramEnds) {
     EXPECT_EQ(targets.calls, Calls{"saver"});
     EXPECT_TRUE(module.CursorHidden);
     EXPECT_EQ(pointer_count(), count_before - 1);
-    EXPECT_TRUE(saver_running_flag());
+    EXPECT_TRUE(test_support::saver_running_flag());
 
     // Whatever way the program ends, the system gets its state back exactly once.
     runtime::restore_system_state();
     runtime::restore_system_state();
     EXPECT_FALSE(module.CursorHidden);
     EXPECT_EQ(pointer_count(), count_before);
-    EXPECT_FALSE(saver_running_flag());
+    EXPECT_FALSE(test_support::saver_running_flag());
     targets.calls.clear();
   }
 }
@@ -121,7 +116,7 @@ TEST_F(MainTest, AnOpenSaverOrSettingsWindowEndsEveryStart) {
       Main(command_line, fresh, recorded);
       EXPECT_EQ(recorded.calls, Calls{"end"});
       EXPECT_EQ(fresh.Settings.RotationSpeed, 0) << "settings are not read before the check";
-      EXPECT_FALSE(saver_running_flag());
+      EXPECT_FALSE(test_support::saver_running_flag());
     }
   }
 }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <windows.h>
+#include "tests/support/win32/saver_flag.h"
 
 namespace startup {
 namespace {
@@ -19,15 +19,10 @@ constexpr bool kExpectNT = true;
 TEST(IsWinNT, TellsThePlatformFamily) { EXPECT_EQ(IsWinNT(), kExpectNT); }
 
 TEST(SetSaverRunning, SetsAndClearsTheSystemFlag) {
-  const auto running = [] {
-    BOOL value = FALSE;
-    SystemParametersInfoW(SPI_GETSCREENSAVERRUNNING, 0, &value, 0);
-    return value != FALSE;
-  };
   SetSaverRunning(false);
-  EXPECT_TRUE(running());
+  EXPECT_TRUE(test_support::saver_running_flag());
   SetSaverRunning(true);
-  EXPECT_FALSE(running());
+  EXPECT_FALSE(test_support::saver_running_flag());
 }
 
 }  // namespace
