@@ -14,7 +14,12 @@ namespace {
 
 class HostForm : public Form {
  public:
-  HostForm() : Form(test_support::host_look(L"controls host", 600, 400)) {}
+  static FormLook look() {
+    FormLook look = test_support::host_look(L"controls host", 600, 400);
+    look.key_preview = true;
+    return look;
+  }
+  HostForm() : Form(look()) {}
   Frame frame{{1920, 180, 1875, 3255, RGB(0, 0, 0), false}};   // twips, hidden
   PictureBox master{{180, 180, 1500, 1380, RGB(0xC0, 0xC0, 0xC0)}};
   PictureBox disk{{268, 12, 120, 120, RGB(0x80, 0x80, 0x80)}};  // pixels
