@@ -140,7 +140,7 @@ void Command::PaintFace(Face face) {
   }
   run_step([&] { refresh(); });
   run_step([&] {
-    const double label_height = LblMsg.height() * runtime::twips_per_pixel_y();
+    const double label_height = runtime::screen_scale().twips_y(LblMsg.height());
     LblMsg.move(0, to_pixels_y((height - label_height - 20) / 2), to_pixels_x(width), LblMsg.height());
   });
   for (runtime::Line* line : {&LeftLine, &TopLine, &RightLine, &BottomLine}) line->set_visible(false);

@@ -49,6 +49,10 @@ class Container {
   mutable bool stored_properties_changed_ = false;
 };
 
+// A length in a container's units (twips or pixels) as whole pixels.
+int placed_pixels_x(bool in_twips, double units);
+int placed_pixels_y(bool in_twips, double units);
+
 // Whether the form `form` sees the keys of its controls first (key preview).
 void set_key_preview(HWND form, bool key_preview);
 

@@ -1,18 +1,16 @@
 #include "runtime/win32/font.h"
 
-#include <cmath>
-
+#include "runtime/win32/screen.h"
 #include "runtime/win32/text.h"
 
 namespace runtime {
 namespace {
 
 GdiObject<HFONT> create_font(const FontSpec& spec) {
-  const ScopedGetDC screen(nullptr);
-  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 96;
+  constexpr double kTwipsPerPoint = 20;
   LOGFONTW description{};
   // A negative height asks for the character height, which is what a point size measures.
-  description.lfHeight = -LONG(std::nearbyint(spec.size * dpi / 72.0));
+  description.lfHeight = -screen_scale().whole_pixels_y(spec.size * kTwipsPerPoint);
   description.lfWeight = spec.weight;
   description.lfItalic = spec.italic;
   description.lfUnderline = spec.underline;

@@ -1,22 +1,13 @@
 #include "runtime/win32/scroll_bar.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "runtime/portable/step.h"
 #include "runtime/win32/program.h"
-#include "runtime/win32/screen.h"
 
 namespace runtime {
-namespace {
-
-int container_pixels(const Container& parent, double units, double twips_per_pixel) {
-  return int(std::nearbyint(parent.places_in_twips() ? units / twips_per_pixel : units));
-}
-
-}  // namespace
 
 VScrollBar::VScrollBar(ScrollBarLook look) : look_(look), value_(look.value) {}
 
@@ -28,12 +19,10 @@ VScrollBar::~VScrollBar() {
 
 void VScrollBar::create_in(const Container& parent) {
   if (hwnd_) return;
-  hwnd_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_VERT,
-                          container_pixels(parent, look_.left, twips_per_pixel_x()),
-                          container_pixels(parent, look_.top, twips_per_pixel_y()),
-                          container_pixels(parent, look_.width, twips_per_pixel_x()),
-                          container_pixels(parent, look_.height, twips_per_pixel_y()), parent.container_hwnd(),
-                          nullptr, instance(), nullptr);
+  const bool twips = parent.places_in_twips();
+  hwnd_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_VERT, placed_pixels_x(twips, look_.left),
+                          placed_pixels_y(twips, look_.top), placed_pixels_x(twips, look_.width),
+                          placed_pixels_y(twips, look_.height), parent.container_hwnd(), nullptr, instance(), nullptr);
   if (!hwnd_) return;
   tie(hwnd_);
   SetScrollRange(hwnd_, SB_CTL, 0, span(), FALSE);

@@ -1,7 +1,5 @@
 #include "runtime/win32/user_control.h"
 
-#include <cmath>
-
 #include "runtime/win32/screen.h"
 
 namespace runtime {
@@ -32,19 +30,19 @@ void UserControl::property_changed() {
 FontSpec UserControl::ambient_font() const { return container_ ? container_->ambient_font() : FontSpec{}; }
 
 double UserControl::inner_width() const {
-  return scale_pixels_ ? scale_width() : scale_width() * twips_per_pixel_x();
+  return scale_pixels_ ? scale_width() : screen_scale().twips_x(scale_width());
 }
 
 double UserControl::inner_height() const {
-  return scale_pixels_ ? scale_height() : scale_height() * twips_per_pixel_y();
+  return scale_pixels_ ? scale_height() : screen_scale().twips_y(scale_height());
 }
 
 int UserControl::to_pixels_x(double scale_units) const {
-  return int(std::nearbyint(scale_pixels_ ? scale_units : scale_units / twips_per_pixel_x()));
+  return scale_pixels_ ? whole_pixels(scale_units) : screen_scale().whole_pixels_x(scale_units);
 }
 
 int UserControl::to_pixels_y(double scale_units) const {
-  return int(std::nearbyint(scale_pixels_ ? scale_units : scale_units / twips_per_pixel_y()));
+  return scale_pixels_ ? whole_pixels(scale_units) : screen_scale().whole_pixels_y(scale_units);
 }
 
 void UserControl::set_back_style(BackStyle style) {
