@@ -28,6 +28,7 @@ class Probe : public UserControl {
   int count = 0;
   bool was_read = false;
   using UserControl::paint_picture;
+  using UserControl::PictureCopy;
   using UserControl::property_changed;
 
  protected:
@@ -94,7 +95,10 @@ TEST_F(UserControlTest, PictureCopyPlacesAndStretchesInTheCurrentScale) {
   const StoredPicture picture = StoredPicture::from_bytes(tiny_bitmap());
   const Scale& scale = screen_scale();
   // Whole picture at 2, 3 pixels, given in twips.
-  form.probe.paint_picture(picture, {.x = scale.twips_x(2), .y = scale.twips_y(3)});
+  Probe::PictureCopy whole;
+  whole.x = scale.twips_x(2);
+  whole.y = scale.twips_y(3);
+  form.probe.paint_picture(picture, whole);
   // Its right column stretched to 3 x 4 pixels at 20, 10, given in pixels.
   form.probe.set_scale_pixels(true);
   form.probe.paint_picture(picture, {20, 10, 3, 4, 3, 0, 1, 2});
