@@ -124,6 +124,24 @@ TEST_F(WindowlessTest, LabelIsDrawnOverTheSurfaceNeverIntoItAndGreyedWhenDisable
   EXPECT_TRUE(greyed) << "last seen: " << seen.black << " black, " << seen.grey << " grey";
 }
 
+TEST(LabelSizeTest, AutoSizedLabelFollowsItsTextAndWrapsWithinItsWidth) {
+  LabelLook look = text_look();
+  Label single(look);
+  const int line = single.height();
+  EXPECT_GT(line, 5);
+  single.set_caption(L"MMMMMMMM");
+  EXPECT_GT(single.width(), 40) << "sized to its text";
+
+  look.caption = L"MM MM MM";
+  look.word_wrap = true;
+  look.width = 30;
+  Label wrapped(look);
+  EXPECT_EQ(wrapped.width(), 30) << "word wrap keeps the width";
+  EXPECT_EQ(wrapped.height(), 3 * line);
+  wrapped.move(0, 0, 400, 1);
+  EXPECT_EQ(wrapped.height(), line) << "wider, it needs one line";
+}
+
 TEST_F(WindowlessTest, ShapeIsAOnePixelOutlineInTheWindowTextColour) {
   const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
   test_support::Pixels seen;
