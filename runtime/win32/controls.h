@@ -7,7 +7,9 @@
 // members. Several controls of one kind form an array simply as std::array, their shared
 // handler receiving the index.
 #include <functional>
+#include <memory>
 
+#include "runtime/win32/picture_file.h"
 #include "runtime/win32/surface_window.h"
 
 namespace runtime {
@@ -61,16 +63,25 @@ class ChildControl : public SurfaceWindow {
 
 // A picture box: pixel scale inside. A click (any button pressed and released over it)
 // raises on_click.
+//
+// Its background picture is painted on the persistent surface over the back colour, at its
+// natural size in the top-left corner; drawing done later covers it. Clearing the
+// background picture forgets it and leaves the surface as it is.
 class PictureBox : public ChildControl {
  public:
   explicit PictureBox(ControlLook look) : ChildControl(look) {}
   std::function<void()> on_click;
+
+  void set_picture(std::shared_ptr<const LoadedPicture> picture);
+  void clear_picture() { picture_.reset(); }
+  const std::shared_ptr<const LoadedPicture>& picture() const { return picture_; }
 
  protected:
   std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   bool pressed_ = false;
+  std::shared_ptr<const LoadedPicture> picture_;
 };
 
 // A frame: a container that places its children in twips.
