@@ -22,7 +22,8 @@ struct EffectParameter {
 };
 
 struct EffectRow {
-  std::wstring_view caption;
+  std::wstring_view caption;  // in the menu, "&" before the access key
+  std::wstring_view title;    // of the prompts for its numbers
   std::vector<EffectParameter> parameters;
   // Values in the order of `parameters`, each within its bounds and whole.
   std::function<void(effects::clsASMpic&, std::span<const double> values, std::int32_t fill)> run;

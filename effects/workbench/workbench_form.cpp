@@ -38,7 +38,7 @@ std::vector<runtime::MenuTitle> menus() {
   return {
       {L"&File", {{L"&Open...", Open}, {L"&Save...", Save}, {L"", 0}, {L"E&xit", Exit}}},
       {L"&Edit", {{L"&Undo", Undo}, {L"&Reset", Reset}}},
-      {L"Eff&ects", std::move(effect_commands)},
+      {L"Effe&cts", std::move(effect_commands)},
   };
 }
 
@@ -54,8 +54,8 @@ std::wstring number_text(double value) { return runtime::from_ansi(runtime::numb
 
 // A whole number within the parameter's bounds, or nothing (after saying why) when the
 // text is none or the prompt was cancelled.
-std::optional<double> ask(const EffectParameter& parameter, double suggestion) {
-  const auto text = runtime::input_box(parameter.prompt, caption, number_text(suggestion));
+std::optional<double> ask(std::wstring_view title, const EffectParameter& parameter, double suggestion) {
+  const auto text = runtime::input_box(parameter.prompt, title, number_text(suggestion));
   if (!text) return std::nullopt;
   try {
     const double value = runtime::parse_number(runtime::to_ansi(*text));
@@ -64,7 +64,7 @@ std::optional<double> ask(const EffectParameter& parameter, double suggestion) {
   }
   runtime::message_box(L"Enter a whole number from " + number_text(parameter.lowest) + L" to " +
                            number_text(parameter.highest) + L".",
-                       caption, runtime::MessageIcon::Information);
+                       title, runtime::MessageIcon::Information);
   return std::nullopt;
 }
 
@@ -125,7 +125,7 @@ void WorkbenchForm::run_effect(std::size_t row) {
   const EffectRow& effect = effect_rows()[row];
   std::vector<double> values;
   for (std::size_t k = 0; k < effect.parameters.size(); ++k) {
-    const auto value = ask(effect.parameters[k], last_values_[row][k]);
+    const auto value = ask(effect.title, effect.parameters[k], last_values_[row][k]);
     if (!value) return;
     values.push_back(*value);
   }

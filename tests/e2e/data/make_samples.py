@@ -73,10 +73,12 @@ def metafile():
 
 
 def icon_image():
-    """32 x 32: the scene's top-left corner; the mask leaves the top-left quarter clear."""
-    pixels = scene()[:32, :32]
+    """32 x 32: the scene's top-left corner; the mask leaves the top-left quarter clear,
+    where the colour image is black, as icons have it (elsewhere it would invert)."""
+    pixels = scene()[:32, :32].copy()
     transparent = np.zeros((32, 32), bool)
     transparent[:16, :16] = True
+    pixels[transparent] = 0
     return pixels, transparent
 
 
