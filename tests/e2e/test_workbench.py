@@ -94,3 +94,33 @@ def test_save_writes_a_bitmap_file_of_what_the_box_shows(workbench, typed, writt
         pixels = np.asarray(saved.convert("RGB"))
     assert pixels.shape == shown.shape and (pixels == shown).all(), "the file holds other pixels than the box shows"
     assert folder_names(workbench) == {written}, "the save leaves nothing else behind"
+
+
+def test_save_into_a_folder_that_cannot_be_written_says_so(workbench):
+    workbench.save("Z:\\proc\\photo")
+    assert workbench.message() == SAVE_ERROR
+    assert workbench.program.exit_code() is None
+
+
+def test_undo_and_reset_after_an_open_show_the_new_picture(workbench):
+    workbench.open(DATA / "sample.bmp")
+    loaded = workbench.wait_view(View.of(workbench.size, picture("sample.bmp")), what="sample.bmp")
+    # The rotation turns the whole box about its middle; uncovered corners take the back colour.
+    turned = rotate(loaded, 30, anti_alias=True, colour=colour_number(BACK_COLOUR))
+    workbench.rotate(30)
+    workbench.wait_view(View(turned), what="the picture turned by 30 degrees")
+    workbench.undo()
+    workbench.wait_view(View(loaded), what="sample.bmp again after Undo")
+    workbench.rotate(30)
+    workbench.wait_view(View(turned), what="the picture turned again")
+    workbench.reset()
+    workbench.wait_view(View(loaded), what="sample.bmp again after Reset")
+
+
+def test_the_fill_colour_comes_from_the_colour_dialog(workbench):
+    chosen = (17, 203, 89)
+    workbench.pick_colour(chosen)
+    loaded = workbench.shown()
+    workbench.rotate(45, anti_alias=False)
+    workbench.wait_view(View(rotate(loaded, 45, colour=colour_number(chosen))),
+                        what="the starting picture turned with the chosen fill colour")

@@ -74,12 +74,45 @@ class View:
                 f"shown {tuple(int(v) for v in shown[y, x])}, expected {tuple(int(v) for v in self.pixels[y, x])}")
 
 
-class Workbench:
-    """A running VorteloFx.exe. Its folder is the run folder the machine gave it."""
+class DialogDriver:
+    """Waits for the dialogs a program shows and for them to close."""
 
     def __init__(self, machine):
         self.machine = machine
         self.x11 = machine.x11
+
+    def wait_window(self, caption, timeout=10):
+        """The window with this caption, once it shows."""
+        return wait_until(lambda: self.x11.windows(caption=caption), timeout,
+                          lambda: f"a window captioned {caption!r}; shown: {self.x11.describe_windows()}")[0]
+
+    def wait_gone(self, window, timeout=10):
+        wait_until(lambda: window not in self.x11.windows(), timeout, f"window {window:#x} to close")
+
+
+def define_colour(driver, rgb, add_to_custom=False, confirm=True):
+    """Answers the colour dialog `driver` (a DialogDriver) waits for: opens its colour
+    definition, types `rgb` into the red, green and blue fields (by their access keys),
+    optionally adds it to the custom colours, then presses Enter (or Escape when not
+    `confirm`)."""
+    dialog = driver.wait_window(COLOUR_TITLE)
+    x11 = driver.x11
+    x11.key("alt+d")
+    for key, value in zip("rgb", rgb):
+        x11.key(f"alt+{key}")
+        x11.key("ctrl+a")
+        x11.type_text(str(value))
+    if add_to_custom:
+        x11.key("alt+a")
+    x11.key("Return" if confirm else "Escape")
+    driver.wait_gone(dialog)
+
+
+class Workbench(DialogDriver):
+    """A running VorteloFx.exe. Its folder is the run folder the machine gave it."""
+
+    def __init__(self, machine):
+        super().__init__(machine)
         self.program = machine.start(workbench_path())
         self.folder = self.program.folder
         self.window = self.program.wait_window(CAPTION)
@@ -118,16 +151,8 @@ class Workbench:
         time.sleep(0.2)  # the drop-down takes the next key once it is open
         self.x11.key(command_key)
 
-    def new_window(self, caption, before, timeout=10):
-        """A window with this caption that was not among `before`."""
-        return wait_until(lambda: [w for w in self.x11.windows(caption=caption) if w not in before], timeout,
-                          lambda: f"a window captioned {caption!r}; shown: {self.x11.describe_windows()}")[0]
-
-    def wait_gone(self, window, timeout=10):
-        wait_until(lambda: window not in self.x11.windows(), timeout, f"window {window:#x} to close")
-
     def _answer_file_dialog(self, title, path):
-        dialog = self.new_window(title, [])
+        dialog = self.wait_window(title)
         if path is None:
             self.x11.key("Escape")
         else:
@@ -156,10 +181,16 @@ class Workbench:
         """Effects > Rotate: answers its two prompts (titled "Rotate")."""
         self.command("c", "r")
         for answer in (str(angle), "1" if anti_alias else "0"):
-            prompt = self.new_window("Rotate", [])
+            prompt = self.wait_window("Rotate")
             self.x11.type_text(answer)
             self.x11.key("Return")
             self.wait_gone(prompt)
+
+    def pick_colour(self, rgb):
+        """Effects > Fill colour: defines the colour in the dialog's red, green and blue fields
+        and presses Enter."""
+        self.command("c", "f")
+        define_colour(self, rgb)
 
     def message(self):
         """The text and icon of the message box titled with the workbench's caption, which
