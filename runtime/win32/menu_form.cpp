@@ -32,8 +32,8 @@ std::optional<LRESULT> MenuForm::handle(UINT message, WPARAM wparam, LPARAM lpar
       if (const HMENU bar = build_menu_bar(menus_); bar && !SetMenu(hwnd(), bar)) DestroyMenu(bar);
       break;
     case WM_COMMAND:
-      // Menu commands only: lparam is 0 and the high word of wparam 0 for them.
-      if (lparam == 0 && HIWORD(wparam) == 0 && LOWORD(wparam) != 0) {
+      // Menu commands (and accelerators) only: controls' notifications carry their window.
+      if (lparam == 0 && HIWORD(wparam) <= 1 && LOWORD(wparam) != 0) {
         on_menu(LOWORD(wparam));
         return 0;
       }
