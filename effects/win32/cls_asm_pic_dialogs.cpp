@@ -8,10 +8,10 @@
 #include "effects/portable/dialog_paths.h"
 #include "effects/win32/cls_asm_pic.h"
 #include "effects/win32/file_dialog_record.h"
+#include "runtime/win32/busy_pointer.h"
 #include "runtime/win32/events.h"
 #include "runtime/win32/picture_file.h"
 #include "runtime/win32/program.h"
-#include "runtime/win32/screen.h"
 
 namespace effects {
 namespace {
@@ -46,11 +46,10 @@ void clsASMpic::dialogShowOpen(std::wstring_view Caption) {
     if (!GetOpenFileNameW(record.get())) return;
     box.set_visible(false);
     box.set_picture(runtime::load_picture_file(opened_path(record.file_text())));
-    runtime::set_screen_pointer(runtime::ScreenPointer::Hourglass);
+    const runtime::BusyPointer hourglass;
     PictureBox(box);
     InvalidateRect(form, nullptr, FALSE);
     UpdateWindow(form);
-    runtime::set_screen_pointer(runtime::ScreenPointer::Default);
   } catch (const std::exception&) {
     box.set_visible(true);
     runtime::message_box(L"Error loading picture file", caption_of(form), runtime::MessageIcon::Error);
