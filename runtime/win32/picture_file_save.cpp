@@ -1,6 +1,5 @@
 #include <cstdint>
 #include <cstring>
-#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -67,9 +66,9 @@ struct TemporaryFile {
 TemporaryFile create_temporary_beside(const std::wstring& folder) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    wchar_t name[32];
-    std::swprintf(name, 32, L"~vx%04X%04X.tmp", unsigned(GetCurrentProcessId() & 0xFFFF), ++counter & 0xFFFF);
-    std::wstring path = folder + name;
+    // Narrow digits widened: the wide formatting functions would pull in more imports.
+    const std::string number = std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
+    std::wstring path = folder + L"~vx" + std::wstring(number.begin(), number.end()) + L".tmp";
     ScopedFileHandle file(
         CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.valid()) return {std::move(path), std::move(file)};

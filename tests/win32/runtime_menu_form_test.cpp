@@ -85,7 +85,8 @@ class PromptAnswer {
  public:
   PromptAnswer(const wchar_t* title, const wchar_t* text) : thread_([=, this] {
     for (int tries = 0; tries < 500; ++tries) {
-      if (const HWND prompt = FindWindowW(L"#32770", title)) {
+      // Shown only once its field holds the suggestion.
+      if (const HWND prompt = FindWindowW(L"#32770", title); prompt && IsWindowVisible(prompt)) {
         wchar_t shown[64] = {};
         GetDlgItemTextW(prompt, 100, shown, 64);
         suggestion_ = shown;
