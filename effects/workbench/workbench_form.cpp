@@ -50,7 +50,7 @@ runtime::FormLook look() {
   return look;
 }
 
-std::wstring number_text(double value) { return runtime::from_ansi(runtime::number_text((long long)value)); }
+std::wstring number_text(double value) { return runtime::from_ansi(runtime::number_text(static_cast<long long>(value))); }
 
 // A whole number within the parameter's bounds, or nothing (after saying why) when the
 // text is none or the prompt was cancelled.

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "runtime/win32/picture_file.h"
 #include "runtime/win32/screen.h"
 
 namespace runtime {

@@ -9,10 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "runtime/win32/picture_file.h"
 #include "runtime/win32/surface_window.h"
 
 namespace runtime {
+
+class LoadedPicture;  // picture_file.h
 
 class Container {
  public:
