@@ -124,3 +124,32 @@ def test_the_fill_colour_comes_from_the_colour_dialog(workbench):
     workbench.rotate(45, anti_alias=False)
     workbench.wait_view(View(rotate(loaded, 45, colour=colour_number(chosen))),
                         what="the starting picture turned with the chosen fill colour")
+
+
+@pytest.mark.parametrize("outer_size", [(500, 400), (800, 600)], ids=["smaller", "larger"])
+def test_the_box_fills_the_window_as_it_is_resized_and_binds_its_new_size(workbench, outer_size):
+    before = workbench.shown()
+    workbench.resize(*outer_size)
+    # What fits stays; new area takes the back colour.
+    kept = View.of(workbench.size, before)
+    workbench.wait_view(kept, what="the starting picture in the resized box")
+    # Opening binds the box again, at its new size: the turn is about the new middle.
+    workbench.open(DATA / "sample.gif")
+    loaded = workbench.wait_view(View.of(workbench.size, picture("sample.gif")), what="sample.gif")
+    workbench.rotate(-20, anti_alias=False)
+    workbench.wait_view(View(rotate(loaded, -20, colour=colour_number(BACK_COLOUR))),
+                        what="sample.gif turned about the resized box's middle")
+
+
+@pytest.mark.parametrize("typed", ["abc", "400", "12.5", "1e9"])
+def test_an_angle_that_is_no_whole_number_in_range_is_refused(workbench, typed):
+    before = View(workbench.shown())
+    workbench.command("c", "r")
+    prompt = workbench.wait_window("Rotate")
+    workbench.x11.type_text(typed)
+    workbench.x11.key("Return")
+    workbench.wait_gone(prompt)
+    report = workbench.machine.helper_output("message_box_report", "Rotate").splitlines()
+    assert report == ["Enter a whole number from -360 to 360.", "information"]
+    workbench.wait_view(before, what="the picture as it was")
+    assert workbench.x11.windows(caption="Rotate") == [], "no further prompt follows a refused number"

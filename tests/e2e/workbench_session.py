@@ -116,10 +116,18 @@ class Workbench(DialogDriver):
         self.program = machine.start(workbench_path())
         self.folder = self.program.folder
         self.window = self.program.wait_window(CAPTION)
-        x, y, width, height = (int(v) for v in machine.helper_output("window_client", CAPTION).split())
-        self.area = (x, y, width, height)
+        self.area = self._client_area()
         # Ready once the box shows its starting picture: back colour at the corner, picture in the middle.
         wait_until(self._shows_start_picture, 10, lambda: f"{CAPTION} to show its starting picture")
+
+    def _client_area(self, *outer_size):
+        """(x, y, width, height) of the client area on the screen, after giving the window
+        this outer size when one is given."""
+        return tuple(int(v) for v in self.machine.helper_output("window_client", CAPTION, *outer_size).split())
+
+    def resize(self, width, height):
+        """Gives the window this outer size, as dragging its frame would."""
+        self.area = self._client_area(width, height)
 
     @property
     def size(self):

@@ -1,10 +1,13 @@
-// window_client CAPTION
+// window_client CAPTION [WIDTH HEIGHT]
 // Prints "x y width height": the client area, in screen pixels, of the top-level window
 // with exactly this caption that has a menu bar (a program's main window, not one of
-// its message boxes of the same title). Exits with 1 when there is none.
+// its message boxes of the same title), after giving the window the outer size WIDTH x
+// HEIGHT when they are given, as a user dragging its frame would. Exits with 1 when there
+// is no such window.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -27,10 +30,14 @@ BOOL CALLBACK check(HWND window, LPARAM lparam) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 2) return 2;
+  if (argc != 2 && argc != 4) return 2;
   Search search{argv[1]};
   EnumWindows(check, reinterpret_cast<LPARAM>(&search));
   if (!search.found) return 1;
+  if (argc == 4) {
+    // Sent, not posted: the window has its new size when this returns.
+    SetWindowPos(search.found, nullptr, 0, 0, _wtoi(argv[2]), _wtoi(argv[3]), SWP_NOMOVE | SWP_NOZORDER);
+  }
   RECT client{};
   GetClientRect(search.found, &client);
   POINT origin{0, 0};
