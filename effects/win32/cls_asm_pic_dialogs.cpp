@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "effects/portable/dialog_paths.h"
 #include "effects/win32/cls_asm_pic.h"
@@ -16,10 +17,14 @@
 namespace effects {
 namespace {
 
+using namespace std::string_view_literals;
+
+// Description and pattern pairs, each text ended by a character 0, and one more at the end.
+// The literals' own lengths keep the inner characters 0.
 constexpr std::wstring_view open_filter =
     L"Pictures (*.bmp *.gif *.jpg *.wmf *.ico *.cur)\0*.bmp;*.gif;*.jpg;*.wmf;*.ico;*.cur\0"
-    L"All Files (*.*)\0*.*\0\0";
-constexpr std::wstring_view save_filter = L"Pictures (*.bmp)\0*.bmp\0\0";
+    L"All Files (*.*)\0*.*\0\0"sv;
+constexpr std::wstring_view save_filter = L"Pictures (*.bmp)\0*.bmp\0\0"sv;
 
 static_assert(sizeof(void*) != 4 || sizeof(CHOOSECOLORW) == 36, "the 36-byte CHOOSECOLOR");
 
