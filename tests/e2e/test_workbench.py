@@ -62,11 +62,18 @@ def test_open_shows_each_format_in_the_top_left_corner_of_the_box(workbench, nam
     workbench.wait_view(FORMATS[name](workbench.size, name), what=name)
 
 
-def test_cancelled_open_changes_nothing(workbench):
+@pytest.mark.parametrize("dialog", ["open", "save"])
+def test_a_cancelled_file_dialog_changes_nothing(workbench, dialog):
     before = workbench.shown()
-    workbench.open(None)
+    getattr(workbench, dialog)(None)
     workbench.wait_view(View(before), what="the starting picture")
-    assert workbench.program.exit_code() is None
+    assert folder_names(workbench) == set(), "nothing is written"
+    assert workbench.x11.windows(caption="VorteloFx") == [workbench.window], "no message follows"
+
+
+def test_exit_ends_the_workbench(workbench, machine):
+    workbench.close()
+    assert machine.leftovers() == []
 
 
 @pytest.mark.parametrize("name", ["not_a_picture.bmp", "truncated.bmp", "empty.bmp", "vanished.bmp"])
