@@ -1,7 +1,7 @@
 # Front end of the build. Every target first makes sure the machine has what it needs.
 #   make run    build the 32-bit saver and run it under Wine (a screenshot when there is no display)
 #   make test   every test layer: native unit tests, Win32 tests under Wine (32 and 64 bit), end-to-end
-#   make dist   both executables in dist/
+#   make dist   the saver and the effects workbench, 32 and 64 bit, in dist/
 #   make bench  the effects benchmark; make bench-saver  the saver's cycle under Wine
 PYTHON := /usr/bin/python3
 JOBS ?= $(shell nproc)
@@ -45,10 +45,10 @@ test-e2e: setup
 
 dist: setup
 	@for preset in win32 win64; do \
-	  cmake --preset $$preset >/dev/null && cmake --build --preset $$preset -j$(JOBS) --target Vortelo || exit 1; \
-	  mkdir -p dist/$$preset && cp build/$$preset/Vortelo.scr dist/$$preset/Vortelo.scr; \
+	  cmake --preset $$preset >/dev/null && cmake --build --preset $$preset -j$(JOBS) --target Vortelo VorteloFx || exit 1; \
+	  mkdir -p dist/$$preset && cp build/$$preset/Vortelo.scr build/$$preset/VorteloFx.exe dist/$$preset/; \
 	done
-	@echo "dist/win32/Vortelo.scr (32-bit) and dist/win64/Vortelo.scr (64-bit)"
+	@echo "dist/win32/ (32-bit) and dist/win64/ (64-bit): Vortelo.scr and VorteloFx.exe"
 
 bench: setup
 	@cmake --preset native >/dev/null && cmake --build --preset native -j$(JOBS) --target effects_bench

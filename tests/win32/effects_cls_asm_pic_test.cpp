@@ -272,6 +272,10 @@ TEST(UnboundClsAsmPic, ShowsTheGuardsMessageAndChangesNothing) {
   const Case cases[] = {
       {"ASM_Rotate", [](clsASMpic& pic) { pic.ASM_Rotate(30); }},
       {"UndoLast", [](clsASMpic& pic) { pic.UndoLast(); }},
+      // A dialog opened by mistake would wait for a user: the test would time out.
+      {"dialogShowOpen", [](clsASMpic& pic) { pic.dialogShowOpen(); }},
+      {"dialogShowSave", [](clsASMpic& pic) { pic.dialogShowSave(L"Save it"); }},
+      {"dialogChoseColor", [](clsASMpic& pic) { EXPECT_EQ(pic.dialogChoseColor(), 0); }},
   };
   for (const auto& [member, call] : cases) {
     SCOPED_TRACE(member);
