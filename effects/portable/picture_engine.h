@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "effects/portable/cpu_features.h"
 #include "effects/portable/effect_params.h"
 #include "effects/portable/picture_box_host.h"
 #include "effects/portable/pixel_store.h"
@@ -23,8 +24,10 @@ struct NoBoxBound : std::logic_error {
 
 class PictureEngine {
  public:
-  // `program` shows the messages and must outlive the engine.
-  explicit PictureEngine(ProgramHost& program) : program_(program) {}
+  // `program` shows the messages and must outlive the engine. The routines use the
+  // fastest kernels up to `kernels_up_to` (tests run the members over each set).
+  explicit PictureEngine(ProgramHost& program, InstructionSet kernels_up_to = fastest_instruction_set)
+      : program_(program), kernels_up_to_(kernels_up_to) {}
 
   // `PictureBox`: binds `box`, reading its picture into all three buffers, then draws
   // the undo buffer into it. Failures show their message and leave the engine unbound.
@@ -64,6 +67,7 @@ class PictureEngine {
   void show_error(const char* text);
 
   ProgramHost& program_;
+  InstructionSet kernels_up_to_;
   PictureBoxHost* box_ = nullptr;  // BoundBox; not owned
   int pixel_width_ = 0;
   int pixel_height_ = 0;
