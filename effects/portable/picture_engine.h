@@ -49,6 +49,19 @@ class PictureEngine {
   void ASM_Rotate(std::int16_t Angle, bool AntiAlias = false, bool SourcePic = true, std::int32_t colorX = -1,
                   std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt);
 
+  // Palette effects (palette.h): OpCode 0 to 19 changes the work buffer's colours,
+  // Amount is a; a negative colorX stands for the box's background colour and is only
+  // stored. Any other OpCode changes no pixel, but the undo copy and the redraw of
+  // AutoDraw still happen.
+  void ASM_PalEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1);
+
+  // As ASM_PalEffects with the box's background colour; Noise (10) gets a seed of its
+  // own, the same on every call: the bit pattern of the float 255 * r, r the first value
+  // of the forms runtime's shared generator after a fixed reset (which it is left in).
+  // `noise_seed`, when given, replaces that seed (vortelo-fx --seed).
+  void ASM_IncrementalPalEffects(std::int32_t OpCode, std::int16_t Amount = 1,
+                                 std::optional<std::uint32_t> noise_seed = std::nullopt);
+
   void UndoLast();
   void ResetPic();
   void UndoLastDontDraw();
@@ -63,6 +76,7 @@ class PictureEngine {
 
  private:
   void grab_bits(PictureBoxHost& box);
+  void run_palette(std::int32_t OpCode, std::int16_t Amount, std::uint32_t colour, std::uint32_t A);
   void drop_store();
   void show_error(const char* text);
 
