@@ -6,11 +6,15 @@ namespace fx_cli {
 
 // Each defined in its own member_*.cpp.
 extern const FxMember rotate_member;
+extern const FxMember pal_member;
+extern const FxMember incpal_member;
 
 namespace {
 
 const std::array members{
     &rotate_member,
+    &pal_member,
+    &incpal_member,
 };
 
 }  // namespace

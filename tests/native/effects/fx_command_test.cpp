@@ -214,6 +214,53 @@ TEST_F(FxRun, RotatesAsTheMemberDoesWithTheSameArguments) {
   }
 }
 
+TEST_F(FxRun, PaletteMembersRunAsTheMembersDo) {
+  const effects::Picture input{7, 3, random_picture(7, 3, 25)};
+  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  struct Case {
+    std::vector<std::string> words;
+    std::uint32_t back;
+    std::function<void(effects::PictureEngine&)> call;
+  };
+  const Case cases[] = {
+      {{"pal", "--op", "6", "--amount", "40"}, 0, [](auto& engine) { engine.ASM_PalEffects(6, 40); }},
+      {{"pal", "--op=10"}, 0, [](auto& engine) { engine.ASM_PalEffects(10); }},
+      {{"pal", "--op", "0", "--amount=-1", "--color", "0xFF"}, 0, [](auto& engine) { engine.ASM_PalEffects(0, -1, 0xFF); }},
+      {{"pal", "--op", "21"}, 0, [](auto& engine) { engine.ASM_PalEffects(21); }},
+      {{"incpal", "--op", "10", "--amount", "3"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(10, 3); }},
+      {{"incpal", "--op", "10", "--seed", "0x40000000", "--back-color", "&HFFFFFF"}, 0xFFFFFF,
+       [](auto& engine) { engine.ASM_PalEffects(10); }},
+      {{"incpal", "--op", "10", "--seed=12345"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(10, 1, 12345u); }},
+      {{"incpal", "--op", "19"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(19); }},
+  };
+  for (const auto& [options, back, call] : cases) {
+    std::vector<std::string> words = options;
+    words.push_back(path("in.bmp"));
+    words.push_back(path("out.bmp"));
+    ASSERT_EQ(run(words), 0) << err_.str();
+    EXPECT_EQ(output_pixels("out.bmp"), member_result(input, back, call)) << options[0] << " " << options[1] << " "
+                                                                           << options[2];
+  }
+}
+
+TEST(FxCommandLine, RefusesBadPaletteCommandLines) {
+  const std::vector<std::vector<std::string_view>> bad = {
+      {"pal", "a", "b"},
+      {"pal", "--op", "1.5", "a", "b"},
+      {"pal", "--op", "2147483648", "a", "b"},
+      {"pal", "--op", "1", "--amount", "32768", "a", "b"},
+      {"pal", "--op", "1", "--amount", "-32769", "a", "b"},
+      {"pal", "--op", "1", "--seed", "5", "a", "b"},
+      {"incpal", "--op", "1", "--color", "5", "a", "b"},
+      {"incpal", "--op", "10", "--seed", "-1", "a", "b"},
+      {"incpal", "--op", "10", "--seed", "4294967296", "a", "b"},
+      {"incpal", "--amount", "3", "a", "b"},
+  };
+  for (const auto& words : bad) {
+    EXPECT_THROW(parse_fx_command(words), UsageError) << joined(words);
+  }
+}
+
 TEST_F(FxRun, FullTurnWritesThePictureUnchanged) {
   const effects::Picture input{4, 3, random_picture(4, 3, 22)};
   fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
@@ -256,7 +303,8 @@ TEST_F(FxRun, ErrorsGiveOneLineAndLeaveTheOutputAlone) {
 TEST_F(FxRun, HelpGivesTheRangesTheParserAccepts) {
   ASSERT_EQ(run({"--help"}), 0);
   const std::string help = out_.str();
-  for (const char* text : {"rotate", "--angle", "--aa", "--source", "--color", "--cx", "--cy", "--back-color",
+  for (const char* text : {"rotate", "--angle", "--aa", "--source", "--color", "--cx", "--cy", "--back-color", "pal --op",
+                           "incpal --op", "--amount", "--seed", "19 TwoTone",
                            "-32768 to 32767", "finite decimal numbers", "3 (the member's own overflow"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
