@@ -6,11 +6,13 @@ namespace effects_bench {
 
 // Each defined in its own *_bench.cpp.
 extern const BenchFamily rotation_bench;
+extern const BenchFamily palette_bench;
 
 namespace {
 
 const std::array families{
     &rotation_bench,
+    &palette_bench,
 };
 
 }  // namespace
