@@ -97,6 +97,16 @@ TEST(FxCommandLine, RefusesBadCommandLines) {
       {"rotate", "--angle", "5", "--back-color", "black", "a", "b"},
       {"rotate", "--angle", "5", "a", ""},
       {"rotate", "--angle", "5", "", "b"},
+      {"pal", "a", "b"},
+      {"pal", "--op", "1.5", "a", "b"},
+      {"pal", "--op", "2147483648", "a", "b"},
+      {"pal", "--op", "1", "--amount", "32768", "a", "b"},
+      {"pal", "--op", "1", "--amount", "-32769", "a", "b"},
+      {"pal", "--op", "1", "--seed", "5", "a", "b"},
+      {"incpal", "--op", "1", "--color", "5", "a", "b"},
+      {"incpal", "--op", "10", "--seed", "-1", "a", "b"},
+      {"incpal", "--op", "10", "--seed", "4294967296", "a", "b"},
+      {"incpal", "--amount", "3", "a", "b"},
   };
   for (const auto& words : bad) {
     EXPECT_THROW(parse_fx_command(words), UsageError) << joined(words);
@@ -186,36 +196,10 @@ std::vector<std::uint8_t> member_result(const effects::Picture& input, std::uint
   return {work.begin(), work.end()};
 }
 
-TEST_F(FxRun, RotatesAsTheMemberDoesWithTheSameArguments) {
+// Every member with its options gives what the engine's member gives with the same
+// arguments on a box of the same background.
+TEST_F(FxRun, MembersRunAsTheEngineMembersDoWithTheSameArguments) {
   const effects::Picture input{9, 6, random_picture(9, 6, 21)};
-  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
-  struct Case {
-    std::vector<std::string> options;
-    std::uint32_t back;
-    std::function<void(effects::PictureEngine&)> call;
-  };
-  const Case cases[] = {
-      {{"--angle", "33", "--aa", "--source", "undo", "--color", "&H00FF00", "--cx", "4.5", "--cy", "2"}, 0,
-       [](auto& engine) { engine.ASM_Rotate(33, true, false, 0x00FF00, 4.5, 2.0); }},
-      {{"--angle=30"}, 0, [](auto& engine) { engine.ASM_Rotate(30); }},
-      {{"--angle", "-45", "--back-color", "0x123456"}, 0x123456, [](auto& engine) { engine.ASM_Rotate(-45); }},
-      {{"--angle", "45", "--color=-7", "--back-color=255"}, 255, [](auto& engine) { engine.ASM_Rotate(45, false, true, -7); }},
-      {{"--angle", "20", "--cy", "1e-400", "--cx", "-.5e1"}, 0,
-       [](auto& engine) { engine.ASM_Rotate(20, false, true, -1, -5.0, 0.0); }},
-  };
-  for (const auto& [options, back, call] : cases) {
-    std::vector<std::string> words{"rotate"};
-    words.insert(words.end(), options.begin(), options.end());
-    words.push_back(path("in.bmp"));
-    words.push_back(path("out.bmp"));
-    ASSERT_EQ(run(words), 0) << err_.str();
-    EXPECT_EQ(output_pixels("out.bmp"), member_result(input, back, call)) << options[0] << " " << options[1];
-    EXPECT_TRUE(err_.str().empty());
-  }
-}
-
-TEST_F(FxRun, PaletteMembersRunAsTheMembersDo) {
-  const effects::Picture input{7, 3, random_picture(7, 3, 25)};
   fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
   struct Case {
     std::vector<std::string> words;
@@ -223,6 +207,14 @@ TEST_F(FxRun, PaletteMembersRunAsTheMembersDo) {
     std::function<void(effects::PictureEngine&)> call;
   };
   const Case cases[] = {
+      {{"rotate", "--angle", "33", "--aa", "--source", "undo", "--color", "&H00FF00", "--cx", "4.5", "--cy", "2"}, 0,
+       [](auto& engine) { engine.ASM_Rotate(33, true, false, 0x00FF00, 4.5, 2.0); }},
+      {{"rotate", "--angle=30"}, 0, [](auto& engine) { engine.ASM_Rotate(30); }},
+      {{"rotate", "--angle", "-45", "--back-color", "0x123456"}, 0x123456, [](auto& engine) { engine.ASM_Rotate(-45); }},
+      {{"rotate", "--angle", "45", "--color=-7", "--back-color=255"}, 255,
+       [](auto& engine) { engine.ASM_Rotate(45, false, true, -7); }},
+      {{"rotate", "--angle", "20", "--cy", "1e-400", "--cx", "-.5e1"}, 0,
+       [](auto& engine) { engine.ASM_Rotate(20, false, true, -1, -5.0, 0.0); }},
       {{"pal", "--op", "6", "--amount", "40"}, 0, [](auto& engine) { engine.ASM_PalEffects(6, 40); }},
       {{"pal", "--op=10"}, 0, [](auto& engine) { engine.ASM_PalEffects(10); }},
       {{"pal", "--op", "0", "--amount=-1", "--color", "0xFF"}, 0, [](auto& engine) { engine.ASM_PalEffects(0, -1, 0xFF); }},
@@ -240,24 +232,7 @@ TEST_F(FxRun, PaletteMembersRunAsTheMembersDo) {
     ASSERT_EQ(run(words), 0) << err_.str();
     EXPECT_EQ(output_pixels("out.bmp"), member_result(input, back, call)) << options[0] << " " << options[1] << " "
                                                                            << options[2];
-  }
-}
-
-TEST(FxCommandLine, RefusesBadPaletteCommandLines) {
-  const std::vector<std::vector<std::string_view>> bad = {
-      {"pal", "a", "b"},
-      {"pal", "--op", "1.5", "a", "b"},
-      {"pal", "--op", "2147483648", "a", "b"},
-      {"pal", "--op", "1", "--amount", "32768", "a", "b"},
-      {"pal", "--op", "1", "--amount", "-32769", "a", "b"},
-      {"pal", "--op", "1", "--seed", "5", "a", "b"},
-      {"incpal", "--op", "1", "--color", "5", "a", "b"},
-      {"incpal", "--op", "10", "--seed", "-1", "a", "b"},
-      {"incpal", "--op", "10", "--seed", "4294967296", "a", "b"},
-      {"incpal", "--amount", "3", "a", "b"},
-  };
-  for (const auto& words : bad) {
-    EXPECT_THROW(parse_fx_command(words), UsageError) << joined(words);
+    EXPECT_TRUE(err_.str().empty());
   }
 }
 

@@ -1,10 +1,21 @@
 #pragma once
-// The palette codes as --help lists them for pal and incpal.
+// What pal and incpal share: --op and --amount, and their lines in --help.
+#include <cstdint>
 #include <string_view>
+
+#include "effects/cli/fx_member.h"
 
 namespace fx_cli {
 
-inline constexpr std::string_view palette_codes_help =
+struct PaletteOptions {
+  std::int32_t op;
+  std::int16_t amount;  // the members' default: 1
+};
+
+// --op is required, naming `member` when it is missing.
+PaletteOptions read_palette_options(const MemberOptions& given, std::string_view member);
+
+inline constexpr std::string_view palette_options_help =
     "  --op N                   operation code, a whole 32-bit number (required):\n"
     "                           0 RedUp 1 RedDown 2 GreenUp 3 GreenDown 4 BlueUp 5 BlueDown\n"
     "                           6 Brighten 7 Darken 8 AddWrap 9 SubtractWrap 10 Noise\n"
