@@ -6,7 +6,7 @@
 // Members keep the class's own names and order of steps. A member with no box bound
 // shows "You must assign a picturebox to the class first!" and does nothing else,
 // except `AutoDraw` and `ShowBuffer`, which throw NoBoxBound to their caller.
-// The rotation's arithmetic is documented in rotation.h.
+// The routines' arithmetic is documented in rotation.h and palette.h.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
