@@ -33,6 +33,12 @@ class clsASMpic final : private ProgramHost {
                   std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt) {
     engine_.ASM_Rotate(Angle, AntiAlias, SourcePic, colorX, centerX, centerY);
   }
+  void ASM_PalEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1) {
+    engine_.ASM_PalEffects(OpCode, Amount, colorX);
+  }
+  void ASM_IncrementalPalEffects(std::int32_t OpCode, std::int16_t Amount = 1) {
+    engine_.ASM_IncrementalPalEffects(OpCode, Amount);
+  }
   void UndoLast() { engine_.UndoLast(); }
   void ResetPic() { engine_.ResetPic(); }
   void UndoLastDontDraw() { engine_.UndoLastDontDraw(); }
