@@ -11,6 +11,16 @@ const std::vector<EffectRow>& effect_rows() {
        [](effects::clsASMpic& pic, std::span<const double> values, std::int32_t fill) {
          pic.ASM_Rotate(std::int16_t(values[0]), values[1] != 0, false, fill);
        }},
+      {L"&Palette...", L"Palette effect",
+       {{L"Code (0 to 19):", 6, 0, 19}, {L"Amount:", 10, -32768, 32767}},
+       [](effects::clsASMpic& pic, std::span<const double> values, std::int32_t fill) {
+         pic.ASM_PalEffects(std::int32_t(values[0]), std::int16_t(values[1]), fill);
+       }},
+      {L"&Incremental palette...", L"Incremental palette effect",
+       {{L"Code (0 to 19):", 6, 0, 19}, {L"Amount:", 10, -32768, 32767}},
+       [](effects::clsASMpic& pic, std::span<const double> values, std::int32_t) {
+         pic.ASM_IncrementalPalEffects(std::int32_t(values[0]), std::int16_t(values[1]));
+       }},
   };
   return rows;
 }

@@ -7,7 +7,7 @@ import pytest
 from PIL import Image
 
 from harness import wait_until
-from harness.fx import rotate
+from harness.fx import rotate, run_member
 from workbench_session import BACK_COLOUR, DATA, View, Workbench, colour_number, picture
 
 LOAD_ERROR = ("Error loading picture file", "error")
@@ -122,6 +122,19 @@ def test_undo_and_reset_after_an_open_show_the_new_picture(workbench):
     workbench.wait_view(View(turned), what="the picture turned again")
     workbench.reset()
     workbench.wait_view(View(loaded), what="sample.bmp again after Reset")
+
+
+@pytest.mark.parametrize("command_key, title, member, code, amount", [
+    pytest.param("p", "Palette effect", "pal", 11, 1, id="invert"),
+    pytest.param("i", "Incremental palette effect", "incpal", 6, 40, id="brighten"),
+])
+def test_a_palette_effect_changes_the_picture_as_the_engine_does(workbench, command_key, title, member, code,
+                                                                 amount):
+    workbench.open(DATA / "sample.bmp")
+    loaded = workbench.wait_view(View.of(workbench.size, picture("sample.bmp")), what="sample.bmp")
+    workbench.apply(command_key, title, code, amount)
+    expected = run_member(member, loaded, "--op", code, "--amount", amount)
+    workbench.wait_view(View(expected), what=f"sample.bmp after {member} code {code}")
 
 
 def test_the_fill_colour_comes_from_the_colour_dialog(workbench):

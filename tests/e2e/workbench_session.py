@@ -185,14 +185,18 @@ class Workbench(DialogDriver):
     def reset(self):
         self.command("e", "r")
 
-    def rotate(self, angle, anti_alias=True):
-        """Effects > Rotate: answers its two prompts (titled "Rotate")."""
-        self.command("c", "r")
-        for answer in (str(angle), "1" if anti_alias else "0"):
-            prompt = self.wait_window("Rotate")
-            self.x11.type_text(answer)
+    def apply(self, command_key, title, *answers):
+        """An effect of the Effects menu: answers its prompts (titled `title`) in turn."""
+        self.command("c", command_key)
+        for answer in answers:
+            prompt = self.wait_window(title)
+            self.x11.type_text(str(answer))
             self.x11.key("Return")
             self.wait_gone(prompt)
+
+    def rotate(self, angle, anti_alias=True):
+        """Effects > Rotate."""
+        self.apply("r", "Rotate", angle, 1 if anti_alias else 0)
 
     def pick_colour(self, rgb):
         """Effects > Fill colour: defines the colour in the dialog's red, green and blue fields
