@@ -9,7 +9,7 @@
 #include "effects/portable/dialog_paths.h"
 #include "effects/win32/cls_asm_pic.h"
 #include "effects/win32/file_dialog_record.h"
-#include "runtime/win32/busy_pointer.h"
+#include "runtime/win32/screen_pointer.h"
 #include "runtime/win32/events.h"
 #include "runtime/win32/picture_file.h"
 #include "runtime/win32/program.h"
