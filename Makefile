@@ -6,6 +6,8 @@
 PYTHON := /usr/bin/python3
 JOBS ?= $(shell nproc)
 PRESETS := native win32 win64
+# The builds' sub-makes would each print "Entering directory" lines around their progress.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: setup build run test test-native test-win32 test-win64 test-e2e dist bench bench-saver clean
 

@@ -19,6 +19,7 @@
 #include "runtime/win32/gdi_scope.h"
 #include "tests/support/win32/host_look.h"
 #include "tests/support/win32/pump.h"
+#include "tests/support/win32/screen_pixels.h"
 
 namespace runtime {
 namespace {
@@ -46,7 +47,7 @@ constexpr unsigned char kTwoColourJpeg[] = {
     0x9d, 0xff, 0xd9,
 };
 
-using Pixels = std::vector<COLORREF>;  // rows top first
+using test_support::Pixels;
 
 // Every pixel its own colour, so a shifted, stretched or flipped picture shows.
 COLORREF pattern(int x, int y) { return RGB(40 + x * 13 % 200, 30 + y * 17 % 200, 0x99); }
@@ -82,54 +83,6 @@ std::vector<std::byte> bitmap_file(int width, int height) {
 
 std::shared_ptr<const StoredPicture> pattern_picture(int width, int height) {
   return std::make_shared<const StoredPicture>(StoredPicture::from_bytes(bitmap_file(width, height)));
-}
-
-// The pixels of `source` in the given rectangle, read through a 32-bit top-down DIB.
-Pixels read_pixels(HDC source, int left, int top, int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  GdiObject<HBITMAP> dib(CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  const MemoryDC memory(source);
-  Pixels pixels;
-  if (!dib || !memory.get()) return pixels;
-  {
-    const ScopedSelectObject selected(memory.get(), dib.get());
-    BitBlt(memory.get(), 0, 0, width, height, source, left, top, SRCCOPY);
-  }
-  GdiFlush();
-  const auto* quads = static_cast<const RGBQUAD*>(bits);
-  for (int i = 0; i < width * height; ++i) {
-    pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
-  }
-  return pixels;
-}
-
-Pixels read_screen(int left, int top, int width, int height) {
-  const ScopedGetDC screen(nullptr);
-  return read_pixels(screen.get(), left, top, width, height);
-}
-
-std::string describe_difference(const Pixels& expected, const Pixels& got, int width) {
-  if (expected.size() != got.size()) {
-    return "expected " + std::to_string(expected.size()) + " pixels, got " + std::to_string(got.size());
-  }
-  int wrong = 0;
-  std::string first;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (expected[i] == got[i]) continue;
-    if (wrong++ == 0) {
-      char text[128];
-      std::snprintf(text, sizeof text, "first at %d,%d: expected %06lx, got %06lx", int(i % width), int(i / width),
-                    static_cast<unsigned long>(expected[i]), static_cast<unsigned long>(got[i]));
-      first = text;
-    }
-  }
-  return wrong == 0 ? "" : std::to_string(wrong) + " pixels differ, " + first;
 }
 
 constexpr COLORREF kBack = RGB(0x20, 0x40, 0x60);  // the form's back colour
@@ -169,14 +122,9 @@ class ImageTest : public ::testing::Test {
  protected:
   void TearDown() override { test_support::take_quit_message(); }
 
-  // Waits for the form's view around the image to show `expected`; returns the difference.
-  static std::string view_difference(const Pixels& expected, int view_width, int view_height) {
-    Pixels got;
-    test_support::pump_until([&] {
-      got = read_screen(kLeft - kMargin, kTop - kMargin, view_width, view_height);
-      return got == expected;
-    }, 2000);
-    return describe_difference(expected, got, view_width);
+  // Waits for the form's view around the image to show `expected`.
+  static ::testing::AssertionResult view_shows(const Pixels& expected, int view_width, int view_height) {
+    return test_support::screen_shows({kLeft - kMargin, kTop - kMargin, view_width, view_height}, expected);
   }
 };
 
@@ -205,7 +153,7 @@ TEST_F(ImageTest, ShowsThePictureAtItsNaturalSizeInTheTopLeftCorner) {
     const int view_height = std::max(c.control_height, c.picture_height) + 2 * kMargin;
     const Pixels expected =
         expected_view(c.control_width, c.control_height, picture.get(), view_width, view_height, plain_back);
-    EXPECT_EQ(view_difference(expected, view_width, view_height), "");
+    EXPECT_TRUE(view_shows(expected, view_width, view_height));
     form.unload();
   }
 }
@@ -216,20 +164,20 @@ TEST_F(ImageTest, FollowsTheControlsSizeAndItsPicture) {
   form.image.set_picture(first);  // before the control exists: shown once it does
   form.show();
   constexpr int kView = 30 + 2 * kMargin;
-  EXPECT_EQ(view_difference(expected_view(8, 5, first.get(), kView, kView, plain_back), kView, kView), "")
+  EXPECT_TRUE(view_shows(expected_view(8, 5, first.get(), kView, kView, plain_back), kView, kView))
       << "picture set before the control was created";
 
   form.image.resize(30, 30);
-  EXPECT_EQ(view_difference(expected_view(30, 30, first.get(), kView, kView, plain_back), kView, kView), "")
+  EXPECT_TRUE(view_shows(expected_view(30, 30, first.get(), kView, kView, plain_back), kView, kView))
       << "control grown to 30 x 30";
 
   const auto second = pattern_picture(5, 3);
   form.image.set_picture(second);
-  EXPECT_EQ(view_difference(expected_view(30, 30, second.get(), kView, kView, plain_back), kView, kView), "")
+  EXPECT_TRUE(view_shows(expected_view(30, 30, second.get(), kView, kView, plain_back), kView, kView))
       << "picture replaced by a smaller one";
 
   form.image.set_picture(nullptr);
-  EXPECT_EQ(view_difference(expected_view(30, 30, nullptr, kView, kView, plain_back), kView, kView), "")
+  EXPECT_TRUE(view_shows(expected_view(30, 30, nullptr, kView, kView, plain_back), kView, kView))
       << "picture taken away";
   form.unload();
 }
@@ -248,7 +196,7 @@ TEST_F(ImageTest, WhatTheContainerDrewShowsAroundThePicture) {
   const auto picture = pattern_picture(13, 7);
   form.image.set_picture(picture);
   constexpr int kWidth = 30 + 2 * kMargin, kHeight = 20 + 2 * kMargin;
-  EXPECT_EQ(view_difference(expected_view(30, 20, picture.get(), kWidth, kHeight, stripes), kWidth, kHeight), "");
+  EXPECT_TRUE(view_shows(expected_view(30, 20, picture.get(), kWidth, kHeight, stripes), kWidth, kHeight));
   form.unload();
 }
 
@@ -266,7 +214,8 @@ TEST(StoredPictureTest, BitmapDecodesToItsExactPixels) {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) expected.push_back(pattern(x, y));
     }
-    EXPECT_EQ(describe_difference(expected, read_pixels(memory.get(), 0, 0, width, height), width), "");
+    const test_support::PixelArea area{0, 0, width, height};
+    EXPECT_EQ(test_support::describe_difference(expected, test_support::read_pixels(memory.get(), area), area), "");
   }
 }
 
@@ -279,7 +228,7 @@ TEST(StoredPictureTest, JpegDecodesToItsColours) {
   GdiObject<HBITMAP> canvas(CreateCompatibleBitmap(screen.get(), 16, 8));
   const ScopedSelectObject selected(memory.get(), canvas.get());
   picture.draw(memory.get(), 0, 0);
-  const Pixels got = read_pixels(memory.get(), 0, 0, 16, 8);
+  const Pixels got = test_support::read_pixels(memory.get(), {0, 0, 16, 8});
   // JPEG is lossy: each half within a few steps of its colour.
   const auto close_to = [](COLORREF a, COLORREF b) {
     return std::abs(GetRValue(a) - GetRValue(b)) <= 4 && std::abs(GetGValue(a) - GetGValue(b)) <= 4 &&
