@@ -1,7 +1,8 @@
 #include "runtime/win32/form.h"
 
-#include <cmath>
+#include <utility>
 
+#include "runtime/portable/step.h"
 #include "runtime/win32/program.h"
 #include "runtime/win32/screen.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 int live_form_count = 0;
 
-int pixels_x(double twips) { return int(std::nearbyint(twips / twips_per_pixel_x())); }
-int pixels_y(double twips) { return int(std::nearbyint(twips / twips_per_pixel_y())); }
+int pixels_x(double twips) { return screen_scale().whole_pixels_x(twips); }
+int pixels_y(double twips) { return screen_scale().whole_pixels_y(twips); }
 
 RECT window_rect(HWND hwnd) {
   RECT rect{};
@@ -42,6 +43,7 @@ void Form::load() {
   create(ex_style, style, look_.caption.c_str(), nullptr, pixels_x(look_.left), pixels_y(look_.top),
          pixels_x(look_.width), pixels_y(look_.height));
   if (!exists()) return;
+  set_key_preview(hwnd(), look_.key_preview);
   ++live_form_count;
   counted_ = true;
   on_load();
@@ -51,6 +53,7 @@ void Form::show() {
   load();
   if (!exists()) return;
   ShowWindow(hwnd(), SW_SHOW);
+  if (!std::exchange(shown_, true)) run_step([this] { on_resize(); });
   UpdateWindow(hwnd());
 }
 
@@ -66,10 +69,6 @@ void Form::show_modal() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-}
-
-void Form::hide() {
-  if (exists()) ShowWindow(hwnd(), SW_HIDE);
 }
 
 void Form::unload() {
@@ -91,15 +90,21 @@ void Form::move(double left, double top) {
 
 double Form::width_twips() const {
   const RECT rect = window_rect(hwnd());
-  return (rect.right - rect.left) * twips_per_pixel_x();
+  return screen_scale().twips_x(rect.right - rect.left);
 }
 
 double Form::height_twips() const {
   const RECT rect = window_rect(hwnd());
-  return (rect.bottom - rect.top) * twips_per_pixel_y();
+  return screen_scale().twips_y(rect.bottom - rect.top);
 }
 
 int Form::live_forms() { return live_form_count; }
+
+void Form::set_icon(HICON icon) {
+  if (!exists()) return;
+  SendMessageW(hwnd(), WM_SETICON, ICON_BIG, LPARAM(icon));
+  SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, LPARAM(icon));
+}
 
 std::optional<LRESULT> Form::handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
@@ -109,12 +114,18 @@ std::optional<LRESULT> Form::handle(UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_ENDSESSION:
       if (wparam) restore_system_state();
       return 0;
+    case WM_SIZE: {
+      const auto result = SurfaceWindow::handle(message, wparam, lparam);
+      if (shown_) run_step([this] { on_resize(); });
+      return result;
+    }
     default:
       return SurfaceWindow::handle(message, wparam, lparam);
   }
 }
 
 void Form::on_destroyed() {
+  shown_ = false;
   if (!counted_) return;
   counted_ = false;
   if (--live_form_count == 0) PostQuitMessage(0);

@@ -9,7 +9,7 @@
 #include "runtime/win32/screen.h"
 #include "tests/support/win32/host_look.h"
 #include "tests/support/win32/pump.h"
-#include "tests/support/win32/screen_pixels.h"
+#include "tests/support/win32/pixels.h"
 
 namespace runtime {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(FormTest, CloseFromOutsideUnloads) {
 }
 
 TEST_F(FormTest, OuterSizeInTwipsInsideInPixels) {
-  ASSERT_EQ(twips_per_pixel_x(), 15.0) << "this prefix runs at 96 DPI";
+  ASSERT_EQ(screen_scale().twips_per_pixel_x, 15.0) << "this prefix runs at 96 DPI";
   RecordingForm form(plain_look(L"form three"));
   form.show();
   RECT rect{};
@@ -108,6 +108,28 @@ TEST_F(FormTest, ModalShowReturnsWhenTheFormHasClosed) {
   form.show_modal();
   EXPECT_FALSE(form.loaded());
   EXPECT_EQ(form.events, (std::vector<std::string>{"load", "unload"}));
+}
+
+TEST_F(FormTest, ResizeIsReportedFromTheFirstShowOnAndTheIconIsTheOneGiven) {
+  class ResizingForm : public Form {
+   public:
+    explicit ResizingForm(FormLook look) : Form(std::move(look)) {}
+    std::vector<int> widths;  // the inner width at each resize
+
+   protected:
+    void on_resize() override { widths.push_back(scale_width()); }
+  } form(plain_look(L"form six"));
+  form.load();
+  EXPECT_TRUE(form.widths.empty()) << "no resize before the first show";
+  form.show();
+  form.move(0, 0, 4500, 3000);
+  form.show();
+  EXPECT_EQ(form.widths, (std::vector<int>{200, 300}));
+
+  const HICON icon = LoadIconW(nullptr, IDI_INFORMATION);
+  form.set_icon(icon);
+  EXPECT_EQ(HICON(SendMessageW(form.hwnd(), WM_GETICON, ICON_BIG, 0)), icon);
+  form.unload();
 }
 
 }  // namespace

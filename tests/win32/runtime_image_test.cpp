@@ -18,11 +18,15 @@
 #include "runtime/win32/form.h"
 #include "runtime/win32/gdi_scope.h"
 #include "tests/support/win32/host_look.h"
+#include "tests/support/win32/pixels.h"
 #include "tests/support/win32/pump.h"
-#include "tests/support/win32/screen_pixels.h"
 
 namespace runtime {
 namespace {
+
+using test_support::Pixels;
+using test_support::describe_difference;
+using test_support::read_pixels;
 
 // A 16 x 8 JPEG (no chroma subsampling): red-ish on the left half, blue-ish on the right.
 constexpr unsigned char kTwoColourJpeg[] = {
@@ -46,8 +50,6 @@ constexpr unsigned char kTwoColourJpeg[] = {
     0x01, 0x00, 0x02, 0x11, 0x03, 0x11, 0x00, 0x3f, 0x00, 0x97, 0xd1, 0x32, 0x80, 0x3b, 0x34, 0x81,
     0x9d, 0xff, 0xd9,
 };
-
-using test_support::Pixels;
 
 // Every pixel its own colour, so a shifted, stretched or flipped picture shows.
 COLORREF pattern(int x, int y) { return RGB(40 + x * 13 % 200, 30 + y * 17 % 200, 0x99); }
@@ -124,7 +126,7 @@ class ImageTest : public ::testing::Test {
 
   // Waits for the form's view around the image to show `expected`.
   static ::testing::AssertionResult view_shows(const Pixels& expected, int view_width, int view_height) {
-    return test_support::screen_shows({kLeft - kMargin, kTop - kMargin, view_width, view_height}, expected);
+    return test_support::screen_shows(kLeft - kMargin, kTop - kMargin, view_width, view_height, expected);
   }
 };
 
@@ -214,8 +216,7 @@ TEST(StoredPictureTest, BitmapDecodesToItsExactPixels) {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) expected.push_back(pattern(x, y));
     }
-    const test_support::PixelArea area{0, 0, width, height};
-    EXPECT_EQ(test_support::describe_difference(expected, test_support::read_pixels(memory.get(), area), area), "");
+    EXPECT_EQ(describe_difference(expected, read_pixels(memory.get(), 0, 0, width, height), 0, 0, width), "");
   }
 }
 
@@ -228,7 +229,7 @@ TEST(StoredPictureTest, JpegDecodesToItsColours) {
   GdiObject<HBITMAP> canvas(CreateCompatibleBitmap(screen.get(), 16, 8));
   const ScopedSelectObject selected(memory.get(), canvas.get());
   picture.draw(memory.get(), 0, 0);
-  const Pixels got = test_support::read_pixels(memory.get(), {0, 0, 16, 8});
+  const Pixels got = read_pixels(memory.get(), 0, 0, 16, 8);
   // JPEG is lossy: each half within a few steps of its colour.
   const auto close_to = [](COLORREF a, COLORREF b) {
     return std::abs(GetRValue(a) - GetRValue(b)) <= 4 && std::abs(GetGValue(a) - GetGValue(b)) <= 4 &&
