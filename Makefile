@@ -8,6 +8,8 @@ PYTHON := /usr/bin/python3
 JOBS ?= $(shell nproc)
 PRESETS := native win32 win64
 FUZZ_SECONDS ?= 60
+# The builds' sub-makes would each print "Entering directory" lines around their progress.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: setup build build-fuzz run test test-native test-win32 test-win64 test-e2e test-fuzz dist bench bench-saver clean
 
