@@ -109,14 +109,8 @@ TEST_P(FastRotation, GivesThePortableBytes) {
     const Case c = make_case(number);
     const auto expected = run(c, effects::portable_rotation_kernels, 0x5A, number);
     const auto actual = run(c, *kernels_, 0xA5, number);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      if (i % 4 == 3) {
-        ASSERT_EQ(actual[i], 0xA5) << describe(number, c) << ": fourth byte of pixel " << i / 4 << " written";
-      } else {
-        ASSERT_EQ(actual[i], expected[i]) << describe(number, c) << ": pixel " << i / 4 << " (x " << i / 4 % c.width + 1
-                                          << ", y " << i / 4 / c.width + 1 << ") byte " << i % 4;
-      }
-    }
+    const std::string difference = fast_path_difference(expected, actual, c.width, 0xA5);
+    ASSERT_TRUE(difference.empty()) << describe(number, c) << ": " << difference;
   }
 }
 

@@ -1,0 +1,126 @@
+// Every fast magnify pass the processor supports, held byte for byte to the portable
+// one over numbered random cases: sizes from 1 x 1 up, odd and even, factors from
+// shrinking to enlarging, negative and 0 tenths included, centres default, fractional,
+// outside the picture and not finite, both samplings. The two runs write into
+// destinations pre-filled with different bytes, so a pixel the fast pass forgets, or a
+// fourth byte it touches, shows.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "effects/portable/magnify.h"
+#include "tests/native/effects/test_pictures.h"
+
+namespace effects_test {
+namespace {
+
+using effects::MagnifyKernels;
+
+struct Case {
+  int width;
+  int height;
+  float A;
+  float B;
+  std::int32_t C;
+  int op;
+  std::uint32_t colour;
+};
+
+std::string describe(int number, const Case& c) {
+  return "case " + std::to_string(number) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+         ", C " + std::to_string(c.C) + ", A " + std::to_string(c.A) + ", B " + std::to_string(c.B) + ", op " +
+         std::to_string(c.op);
+}
+
+Case make_case(int number) {
+  std::mt19937 random(static_cast<std::uint32_t>(number));
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const auto real = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+  static const int sides[] = {1, 2, 3, 4, 7, 8, 9, 15, 16, 17, 31, 33, 64, 100};
+  Case c{};
+  c.width = pick(0, 3) == 0 ? pick(1, 90) : sides[pick(0, 13)];
+  c.height = pick(0, 3) == 0 ? pick(1, 90) : sides[pick(0, 13)];
+  static const int tenths[] = {10, 20, 5, 12, 18, 15, 1, 0, -10, 100, 7, 3};
+  c.C = pick(0, 1) == 0 ? tenths[pick(0, 11)] : pick(-60, 60);
+  switch (pick(0, 4)) {
+    case 0:  // the member's defaults
+      c.A = static_cast<float>(c.width / 2);
+      c.B = static_cast<float>(c.height / 2);
+      break;
+    case 1:
+      c.A = static_cast<float>(real(0, c.width + 1));
+      c.B = static_cast<float>(real(0, c.height + 1));
+      break;
+    case 2:  // outside the picture
+      c.A = static_cast<float>(real(-3.0 * c.width, 4.0 * c.width));
+      c.B = static_cast<float>(real(-3.0 * c.height, 4.0 * c.height));
+      break;
+    case 3: {
+      const float odd[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), 1e30f, -1e30f, std::numeric_limits<float>::max(),
+                           3e9f};
+      c.A = pick(0, 1) ? odd[pick(0, 6)] : static_cast<float>(c.width / 2);
+      c.B = pick(0, 1) ? odd[pick(0, 6)] : static_cast<float>(c.height / 2);
+      break;
+    }
+    default:
+      c.A = static_cast<float>(pick(-2, c.width + 2)) + 0.5f;
+      c.B = static_cast<float>(pick(-2, c.height + 2)) + 0.5f;
+      break;
+  }
+  c.op = pick(0, 1);
+  c.colour = static_cast<std::uint32_t>(random());
+  return c;
+}
+
+// The work buffer after the routine, from a store whose work buffer starts as `prefill`.
+std::vector<std::uint8_t> run(const Case& c, const MagnifyKernels& kernels, std::uint8_t prefill, std::uint32_t seed) {
+  const std::size_t bytes = std::size_t{4} * c.width * c.height;
+  std::vector<std::uint8_t> store = random_picture(c.width, 3 * c.height, seed);
+  std::fill(store.begin() + bytes, store.begin() + 2 * bytes, prefill);
+  effects::EffectParams params;
+  params.PicWidth = c.width;
+  params.PicHeight = c.height;
+  params.PixelBase = store.data();
+  params.EffectOp = c.op;
+  params.EffectColor = c.colour;
+  effects::magnify_routine(params, c.A, c.B, c.C, kernels);
+  return {store.begin() + bytes, store.begin() + 2 * bytes};
+}
+
+class FastMagnify : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    kernels_ = effects::find_magnify_kernels(GetParam());
+    if (!kernels_) GTEST_SKIP() << GetParam() << " is not in this build or not supported by this processor";
+  }
+  const MagnifyKernels* kernels_ = nullptr;
+};
+
+TEST_P(FastMagnify, GivesThePortableBytes) {
+  for (int number = 1; number <= 1500; ++number) {
+    const Case c = make_case(number);
+    const auto expected = run(c, effects::portable_magnify_kernels, 0x5A, number);
+    const auto actual = run(c, *kernels_, 0xA5, number);
+    const std::string difference = fast_path_difference(expected, actual, c.width, 0xA5);
+    ASSERT_TRUE(difference.empty()) << describe(number, c) << ": " << difference;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, FastMagnify, testing::Values("sse2", "avx2"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(MagnifyKernelTable, StartsWithThePortablePassesAndUsesTheLastSupported) {
+  const auto supported = effects::supported_magnify_kernels();
+  ASSERT_FALSE(supported.empty());
+  EXPECT_STREQ(supported.front().name, "portable");
+  EXPECT_STREQ(effects::magnify_kernels().name, supported.back().name);
+  EXPECT_EQ(effects::find_magnify_kernels("no such kernels"), nullptr);
+}
+
+}  // namespace
+}  // namespace effects_test
