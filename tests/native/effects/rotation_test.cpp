@@ -10,6 +10,7 @@
 
 #include "effects/portable/picture_engine.h"
 #include "effects/portable/rotation.h"
+#include "tests/native/effects/bound_engine.h"
 #include "tests/native/effects/fake_picture_box.h"
 #include "tests/native/effects/test_pictures.h"
 
@@ -18,19 +19,6 @@ namespace {
 
 using effects::BufferIndex;
 using effects::PictureEngine;
-
-struct Bound {
-  Bound(int width, int height, std::uint32_t seed = 1) : box(width, height, random_picture(width, height, seed)) {
-    engine.bind(box);
-  }
-  std::span<const std::uint8_t> work() const { return engine.store().buffer(BufferIndex::WorkBuffer); }
-  std::span<const std::uint8_t> undo() const { return engine.store().buffer(BufferIndex::UndoBuffer); }
-  std::vector<std::uint8_t> work_copy() const { return {work().begin(), work().end()}; }
-
-  FakeProgram program;
-  FakeBox box;
-  PictureEngine engine{program};
-};
 
 // What a member call made of the picture `before`, as a second engine computes it.
 std::vector<std::uint8_t> rotated(const std::vector<std::uint8_t>& before, int width, int height, std::int16_t angle,

@@ -1,0 +1,185 @@
+// The pixel-effects routine. Every sub-mode reads the undo buffer and writes the work
+// buffer, addressing neighbours by fixed offsets: a row is W pixels.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+
+#include "effects/portable/pixel_effects.h"
+#include "effects/portable/pixel_layout.h"
+#include "effects/portable/round_half_even.h"
+
+namespace effects {
+
+namespace {
+
+struct Buffers {
+  int width;
+  int height;
+  const std::uint8_t* source;  // the undo buffer
+  std::uint8_t* destination;   // the work buffer
+  std::uint8_t colour[3];      // blue, green, red
+
+  std::size_t row_bytes() const { return static_cast<std::size_t>(width) * 4; }
+  const std::uint8_t* in(int x, int y) const { return source + pixel_offset(width, x, y); }
+  std::uint8_t* out(int x, int y) const { return destination + pixel_offset(width, x, y); }
+};
+
+std::uint32_t load(const std::uint8_t* pixel) {
+  std::uint32_t value;
+  std::memcpy(&value, pixel, 4);
+  return value;
+}
+
+// Each byte divided by 2^shift and rounded down on its own, so that parts add up
+// without carrying into the next byte.
+std::uint32_t part(const std::uint8_t* pixel, int shift) {
+  const std::uint32_t keep = (0xFFu << shift) & 0xFFu;
+  const std::uint32_t mask = keep * 0x01010101u;
+  return (load(pixel) & mask) >> shift;
+}
+
+void Average(const Buffers& b, int amount) {
+  const std::ptrdiff_t up = static_cast<std::ptrdiff_t>(b.row_bytes());
+  const auto store = [](std::uint8_t* out, std::uint32_t value) { std::memcpy(out, &value, 4); };
+  switch (amount) {
+    case 1:
+      for (int y = 1; y <= b.height; ++y) {
+        for (int x = 2; x < b.width; ++x) {
+          const std::uint8_t* p = b.in(x, y);
+          store(b.out(x, y), part(p - 4, 1) + part(p + 4, 1));
+        }
+      }
+      break;
+    case 2:
+      for (int y = 2; y < b.height; ++y) {
+        for (int x = 1; x <= b.width; ++x) {
+          const std::uint8_t* p = b.in(x, y);
+          store(b.out(x, y), part(p - up, 1) + part(p + up, 1));
+        }
+      }
+      break;
+    case 4:
+      for (int y = 2; y < b.height; ++y) {
+        for (int x = 2; x < b.width; ++x) {
+          const std::uint8_t* p = b.in(x, y);
+          store(b.out(x, y), part(p - up - 4, 2) + part(p - up + 4, 2) + part(p + up - 4, 2) + part(p + up + 4, 2));
+        }
+      }
+      break;
+    case 8:
+      for (int y = 2; y < b.height; ++y) {
+        for (int x = 2; x < b.width; ++x) {
+          const std::uint8_t* p = b.in(x, y);
+          store(b.out(x, y), part(p - up - 4, 3) + part(p - up, 3) + part(p - up + 4, 3) + part(p - 4, 3) +
+                                 part(p + 4, 3) + part(p + up - 4, 3) + part(p + up, 3) + part(p + up + 4, 3));
+        }
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// Runs `channel(p, up, c)` for every interior pixel and colour byte c, writing its
+// result; p points at the source pixel, up is one row in bytes.
+template <class Channel>
+void for_interior(const Buffers& b, Channel channel) {
+  const std::ptrdiff_t up = static_cast<std::ptrdiff_t>(b.row_bytes());
+  for (int y = 2; y < b.height; ++y) {
+    for (int x = 2; x < b.width; ++x) {
+      const std::uint8_t* p = b.in(x, y);
+      std::uint8_t* out = b.out(x, y);
+      for (int c = 0; c < 3; ++c) out[c] = channel(p + c, up, b.colour[c]);
+    }
+  }
+}
+
+void Edges(const Buffers& b) {
+  for_interior(b, [](const std::uint8_t* p, std::ptrdiff_t up, int colour) {
+    const int neighbours = p[-up - 4] + p[-up] + p[-up + 4] + p[-4] + p[4] + p[up - 4] + p[up] + p[up + 4];
+    const int v = 8 * p[0] - neighbours + colour;
+    return static_cast<std::uint8_t>(std::max(std::min(v, 255), 0));
+  });
+}
+
+void Relief(const Buffers& b) {
+  for_interior(b, [](const std::uint8_t* p, std::ptrdiff_t up, int colour) {
+    const int v = std::abs(p[0] - p[up + 4] - colour);
+    return static_cast<std::uint8_t>(std::min(v, 255));
+  });
+}
+
+void Emboss(const Buffers& b) {
+  for_interior(b, [](const std::uint8_t* p, std::ptrdiff_t up, int colour) {
+    const int K = p[up] + 2 * p[up + 4] + p[4] - p[-4] - 2 * p[-up - 4] - p[-up];
+    const int s = p[0] + K;
+    if (s < 0) return static_cast<std::uint8_t>(colour);
+    const int v = s / 2 + 50;
+    return static_cast<std::uint8_t>(v > 255 ? colour : v);
+  });
+}
+
+void RowWave(const Buffers& b, std::span<const float> table) {
+  if (table.size() < static_cast<std::size_t>(b.height)) return;
+  for (int y = 1; y <= b.height; ++y) {
+    const double s = round_half_even(table[static_cast<std::size_t>(y - 1)]);
+    if (!(s >= 1 && s <= b.height)) continue;  // the member's table never holds such rows
+    const std::uint8_t* in = b.in(1, static_cast<int>(s));
+    std::uint8_t* out = b.out(1, y);
+    for (int x = 0; x < b.width; ++x) std::memcpy(out + 4 * x, in + 4 * x, 3);
+  }
+}
+
+void Swirl(const Buffers& b, int amount) {
+  const double R = std::max(b.width, b.height);
+  const int cx = b.width / 2;
+  const int cy = b.height / 2;
+  constexpr double pi = std::numbers::pi;
+  const double k = amount == 1 ? pi / 2 : amount == 2 ? pi : amount == 4 ? 3 * pi / 2 : 2 * pi;
+  for (int y = b.height; y >= 1; --y) {
+    for (int x = b.width; x >= 1; --x) {
+      std::uint8_t* out = b.out(x, y);
+      const double dx = x - cx;
+      const double dy = y - cy;
+      const double theta = std::sqrt(dx * dx + dy * dy) / R * k;
+      const double C = static_cast<float>(std::cos(theta));
+      const double S = static_cast<float>(std::sin(theta));
+      const double sx = round_half_even(dx * C - dy * S + cx);
+      const double sy = round_half_even(dx * S + dy * C + cy);
+      // The outermost columns and rows are not accepted as sources.
+      if (!(sx > 1 && sx < b.width && sy > 1 && sy < b.height)) {
+        std::memcpy(out, b.colour, 3);
+        continue;
+      }
+      std::memcpy(out, b.in(static_cast<int>(sx), static_cast<int>(sy)), 3);
+    }
+  }
+}
+
+}  // namespace
+
+void pixel_effects_routine(const EffectParams& params, std::span<const float> wave_table) {
+  if (params.PicWidth < 1 || params.PicHeight < 1) return;
+  const std::size_t buffer_bytes = static_cast<std::size_t>(params.PicWidth) * 4 * static_cast<std::size_t>(params.PicHeight);
+  const std::uint32_t colour = colour_as_pixel_bytes(params.EffectColor);
+  const Buffers buffers{params.PicWidth,
+                        params.PicHeight,
+                        params.PixelBase + 2 * buffer_bytes,
+                        params.PixelBase + buffer_bytes,
+                        {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
+                         static_cast<std::uint8_t>(colour >> 16)}};
+  switch (params.EffectOp) {
+    case 0: Average(buffers, params.EffectAmount); break;
+    case 1: Edges(buffers); break;
+    case 2: Relief(buffers); break;
+    case 3: RowWave(buffers, wave_table); break;
+    case 4: Emboss(buffers); break;
+    case 5: Swirl(buffers, params.EffectAmount); break;
+    default: break;
+  }
+}
+
+}  // namespace effects
