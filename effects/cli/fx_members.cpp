@@ -6,11 +6,17 @@ namespace fx_cli {
 
 // Each defined in its own member_*.cpp.
 extern const FxMember rotate_member;
+extern const FxMember pixel_member;
+extern const FxMember colorx_member;
+extern const FxMember magnify_member;
 
 namespace {
 
 const std::array members{
     &rotate_member,
+    &pixel_member,
+    &colorx_member,
+    &magnify_member,
 };
 
 }  // namespace

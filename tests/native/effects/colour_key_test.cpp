@@ -101,10 +101,10 @@ TEST(ColourKeyMember, GlowAndTrailWeights) {
   for (const KeyCase& c : cases) {
     const int side = c.amount >= 18 ? 21 : 9;
     auto picture = grey(side, side, 100);
-    for (const auto [x, y] : c.keys) put(picture, side, x, y, key);
+    for (const auto& [x, y] : c.keys) put(picture, side, x, y, key);
     Bound bound(side, side, picture);
     bound.engine.ASM_ColorXEffects(c.op, static_cast<std::int32_t>(key), c.amount);
-    for (const auto [x, y, blue] : c.expected) {
+    for (const auto& [x, y, blue] : c.expected) {
       EXPECT_EQ(bound.work()[pixel_offset(side, x, y)], blue) << c.name << ": (" << x << ", " << y << ")";
     }
   }
