@@ -1,9 +1,13 @@
 #pragma once
-// The sets of kernels a routine family can run on this processor, slowest first and
-// never empty: the portable set always, then each SIMD set that cpu_features() allows.
-// Kernels is a struct of function pointers with a `name`.
+// The table of one routine family's kernel sets, filled once and never empty.
+//
+// A family lists the sets this build holds, slowest first, the portable one at the
+// front; the table keeps those the processor can run (cpu_features.h). Callers take the
+// fastest set up to a given instruction set: the engine the fastest of all, tests and
+// benchmarks each in turn. Kernels is a struct with a member `InstructionSet set`.
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -11,33 +15,35 @@
 
 namespace effects {
 
-template <class Kernels>
-class SupportedKernels {
+template <class Kernels, std::size_t Capacity>
+class KernelTable {
  public:
-  // `sse2` and `avx2` are null when the build has no such set.
-  SupportedKernels(const Kernels& portable, const Kernels* sse2, const Kernels* avx2) {
-    add(&portable, true);
-    add(sse2, cpu_features().sse2);
-    add(avx2, cpu_features().avx2);
+  KernelTable(std::initializer_list<const Kernels*> built) {
+    for (const Kernels* kernels : built) {
+      if (kernels && can_run(kernels->set) && count_ < Capacity) sets_[count_++] = kernels;
+    }
   }
 
-  const Kernels& fastest() const { return sets_[count_ - 1]; }
+  // The fastest runnable set whose instruction set is not beyond `up_to`.
+  const Kernels& fastest(InstructionSet up_to) const {
+    const Kernels* chosen = sets_[0];
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (sets_[i]->set <= up_to) chosen = sets_[i];
+    }
+    return *chosen;
+  }
 
-  std::span<const Kernels> all() const { return std::span(sets_).first(count_); }
+  std::span<const Kernels* const> runnable() const { return std::span(sets_).first(count_); }
 
   const Kernels* find(std::string_view name) const {
-    for (const Kernels& kernels : all()) {
-      if (name == kernels.name) return &kernels;
+    for (const Kernels* kernels : runnable()) {
+      if (name == instruction_set_name(kernels->set)) return kernels;
     }
     return nullptr;
   }
 
  private:
-  void add(const Kernels* kernels, bool runs) {
-    if (kernels && runs) sets_[count_++] = *kernels;
-  }
-
-  std::array<Kernels, 3> sets_{};
+  std::array<const Kernels*, Capacity> sets_{};
   std::size_t count_ = 0;
 };
 

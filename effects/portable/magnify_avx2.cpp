@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "effects/portable/avx2_pixels.h"
-#include "effects/portable/kernels_x86.h"
+#include "effects/portable/magnify_kernels_x86.h"
 #include "effects/portable/magnify_simd_loop.h"
 
 namespace effects {
@@ -69,6 +69,6 @@ EFFECTS_SIMD_ENTRY void MagnifySmooth_avx2(const MagnifySetup& s) { run_smooth_r
 
 }  // namespace
 
-const MagnifyKernels avx2_magnify_kernels{"avx2", MagnifyNearest_avx2, MagnifySmooth_avx2};
+const MagnifyKernels avx2_magnify_kernels{InstructionSet::avx2, MagnifyNearest_avx2, MagnifySmooth_avx2};
 
 }  // namespace effects

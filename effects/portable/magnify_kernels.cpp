@@ -1,25 +1,34 @@
 // The magnify kernel table. Built without SIMD flags: it only compares and copies
-// pointers, and picks a SIMD set only when cpu_features() says it can run.
+// pointers, and offers a SIMD set only when the processor can run it.
 #include "effects/portable/kernel_table.h"
-#include "effects/portable/kernels_x86.h"
 #include "effects/portable/magnify_kernels.h"
+#include "effects/portable/magnify_kernels_x86.h"
 
 namespace effects {
 
 namespace {
 
-const SupportedKernels<MagnifyKernels>& supported() {
-  static const SupportedKernels<MagnifyKernels> detected(portable_magnify_kernels, EFFECTS_SSE2_SET(magnify),
-                                                      EFFECTS_AVX2_SET(magnify));
-  return detected;
+using MagnifyTable = KernelTable<MagnifyKernels, 3>;
+
+const MagnifyTable& table() {
+  static const MagnifyTable built{
+      &portable_magnify_kernels,
+#if VORTELO_EFFECTS_SSE2
+      &sse2_magnify_kernels,
+#endif
+#if VORTELO_EFFECTS_AVX2
+      &avx2_magnify_kernels,
+#endif
+  };
+  return built;
 }
 
 }  // namespace
 
-const MagnifyKernels& magnify_kernels() { return supported().fastest(); }
+const MagnifyKernels& magnify_kernels(InstructionSet up_to) { return table().fastest(up_to); }
 
-std::span<const MagnifyKernels> supported_magnify_kernels() { return supported().all(); }
+std::span<const MagnifyKernels* const> supported_magnify_kernels() { return table().runnable(); }
 
-const MagnifyKernels* find_magnify_kernels(std::string_view name) { return supported().find(name); }
+const MagnifyKernels* find_magnify_kernels(std::string_view name) { return table().find(name); }
 
 }  // namespace effects

@@ -2,11 +2,12 @@
 // The magnify passes and the table that picks them.
 //
 // Every kernel set is a faster way to the bytes of the portable one. The table starts
-// at the portable passes; on first use the fastest set the processor supports (see
-// cpu_features.h) replaces them, so it is never empty.
+// at the portable passes; on first use the sets the processor supports (see
+// cpu_features.h) join them, and callers take the fastest (kernel_table.h).
 #include <span>
 #include <string_view>
 
+#include "effects/portable/cpu_features.h"
 #include "effects/portable/magnify_setup.h"
 
 namespace effects {
@@ -14,7 +15,7 @@ namespace effects {
 using MagnifyPass = void (*)(const MagnifySetup&);
 
 struct MagnifyKernels {
-  const char* name;
+  InstructionSet set;
   MagnifyPass MagnifyNearest;
   MagnifyPass MagnifySmooth;
 };
@@ -26,13 +27,14 @@ void MagnifySmooth_portable(const MagnifySetup& setup);
 void MagnifyNearest_span_portable(const MagnifySetup& setup, int y, int x_first, int x_last);
 void MagnifySmooth_span_portable(const MagnifySetup& setup, int y, int x_first, int x_last);
 
-inline constexpr MagnifyKernels portable_magnify_kernels{"portable", MagnifyNearest_portable, MagnifySmooth_portable};
+inline constexpr MagnifyKernels portable_magnify_kernels{InstructionSet::portable, MagnifyNearest_portable,
+                                                         MagnifySmooth_portable};
 
-// The kernels in use: the fastest supported set, chosen on first use.
-const MagnifyKernels& magnify_kernels();
+// The fastest supported set not beyond `up_to`.
+const MagnifyKernels& magnify_kernels(InstructionSet up_to = fastest_instruction_set);
 
 // Every set this processor can run, the portable one first.
-std::span<const MagnifyKernels> supported_magnify_kernels();
+std::span<const MagnifyKernels* const> supported_magnify_kernels();
 
 // A supported set by name, or nullptr.
 const MagnifyKernels* find_magnify_kernels(std::string_view name);

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "effects/portable/kernels_x86.h"
+#include "effects/portable/magnify_kernels_x86.h"
 #include "effects/portable/magnify_simd_loop.h"
 #include "effects/portable/sse2_pixels.h"
 
@@ -87,6 +87,6 @@ EFFECTS_SIMD_ENTRY void MagnifySmooth_sse2(const MagnifySetup& s) { run_smooth_r
 
 }  // namespace
 
-const MagnifyKernels sse2_magnify_kernels{"sse2", MagnifyNearest_sse2, MagnifySmooth_sse2};
+const MagnifyKernels sse2_magnify_kernels{InstructionSet::sse2, MagnifyNearest_sse2, MagnifySmooth_sse2};
 
 }  // namespace effects

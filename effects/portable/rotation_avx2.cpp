@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "effects/portable/kernels_x86.h"
+#include "effects/portable/rotation_kernels_x86.h"
 #include "effects/portable/avx2_pixels.h"
 #include "effects/portable/rotation_simd_loop.h"
 
@@ -151,6 +151,6 @@ EFFECTS_SIMD_ENTRY void RotateSmooth_avx2(const RotationSetup& s) {
 
 }  // namespace
 
-const RotationKernels avx2_rotation_kernels{"avx2", RotateNearest_avx2, RotateSmooth_avx2};
+const RotationKernels avx2_rotation_kernels{InstructionSet::avx2, RotateNearest_avx2, RotateSmooth_avx2};
 
 }  // namespace effects

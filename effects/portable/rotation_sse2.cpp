@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "effects/portable/kernels_x86.h"
+#include "effects/portable/rotation_kernels_x86.h"
 #include "effects/portable/rotation_simd_loop.h"
 #include "effects/portable/sse2_pixels.h"
 
@@ -175,6 +175,6 @@ EFFECTS_SIMD_ENTRY void RotateSmooth_sse2(const RotationSetup& s) {
 
 }  // namespace
 
-const RotationKernels sse2_rotation_kernels{"sse2", RotateNearest_sse2, RotateSmooth_sse2};
+const RotationKernels sse2_rotation_kernels{InstructionSet::sse2, RotateNearest_sse2, RotateSmooth_sse2};
 
 }  // namespace effects

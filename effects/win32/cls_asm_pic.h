@@ -40,6 +40,12 @@ class clsASMpic final : private ProgramHost {
                    bool AntiAlias = false, std::int32_t colorX = -1) {
     engine_.ASM_Magnify(Factor, centerX, centerY, AntiAlias, colorX);
   }
+  void ASM_PalEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1) {
+    engine_.ASM_PalEffects(OpCode, Amount, colorX);
+  }
+  void ASM_IncrementalPalEffects(std::int32_t OpCode, std::int16_t Amount = 1) {
+    engine_.ASM_IncrementalPalEffects(OpCode, Amount);
+  }
   void UndoLast() { engine_.UndoLast(); }
   void ResetPic() { engine_.ResetPic(); }
   void UndoLastDontDraw() { engine_.UndoLastDontDraw(); }

@@ -14,9 +14,14 @@
 
 namespace effects_test {
 
+// A box bound to an engine whose routines use the kernels up to `kernels`.
 struct Bound {
-  Bound(int width, int height, std::uint32_t seed = 1) : Bound(width, height, random_picture(width, height, seed)) {}
-  Bound(int width, int height, std::vector<std::uint8_t> picture) : box(width, height, std::move(picture)) {
+  Bound(int width, int height, std::uint32_t seed = 1) : Bound(width, height, effects::fastest_instruction_set, seed) {}
+  Bound(int width, int height, effects::InstructionSet kernels, std::uint32_t seed = 1)
+      : Bound(width, height, random_picture(width, height, seed), kernels) {}
+  Bound(int width, int height, std::vector<std::uint8_t> picture,
+        effects::InstructionSet kernels = effects::fastest_instruction_set)
+      : box(width, height, std::move(picture)), engine(program, kernels) {
     engine.bind(box);
   }
   std::span<const std::uint8_t> work() const { return engine.store().buffer(effects::BufferIndex::WorkBuffer); }
@@ -25,7 +30,7 @@ struct Bound {
 
   FakeProgram program;
   FakeBox box;
-  effects::PictureEngine engine{program};
+  effects::PictureEngine engine;
 };
 
 // Three buffers of width x height pixels in one block, as a bound engine holds them,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "effects/portable/magnify.h"
+#include "tests/native/effects/kernel_expectations.h"
 #include "tests/native/effects/test_pictures.h"
 
 namespace effects_test {
@@ -96,7 +97,7 @@ class FastMagnify : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     kernels_ = effects::find_magnify_kernels(GetParam());
-    if (!kernels_) GTEST_SKIP() << GetParam() << " is not in this build or not supported by this processor";
+    EXPECT_KERNELS_OR_SKIP(kernels_, GetParam());
   }
   const MagnifyKernels* kernels_ = nullptr;
 };
@@ -117,8 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Kernels, FastMagnify, testing::Values("sse2", "avx2"),
 TEST(MagnifyKernelTable, StartsWithThePortablePassesAndUsesTheLastSupported) {
   const auto supported = effects::supported_magnify_kernels();
   ASSERT_FALSE(supported.empty());
-  EXPECT_STREQ(supported.front().name, "portable");
-  EXPECT_STREQ(effects::magnify_kernels().name, supported.back().name);
+  EXPECT_EQ(supported.front()->set, effects::InstructionSet::portable);
+  EXPECT_EQ(&effects::magnify_kernels(), supported.back());
+  EXPECT_EQ(&effects::magnify_kernels(effects::InstructionSet::portable), &effects::portable_magnify_kernels);
   EXPECT_EQ(effects::find_magnify_kernels("no such kernels"), nullptr);
 }
 

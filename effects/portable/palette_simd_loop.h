@@ -1,0 +1,31 @@
+#pragma once
+// The loop of the SIMD two-pixel passes, shared by their source files: one load, one
+// operation and one store per vector, then the pairs left over handed to the portable
+// pass.
+//
+// Include only from a SIMD source file. Everything here is a template instantiated with
+// that file's own internal types, so no code compiled for one instruction set is shared
+// with another file.
+#include <cstddef>
+#include <cstdint>
+
+#include "effects/portable/palette_kernels.h"
+
+namespace effects {
+
+// Vector provides pairs (two-pixel groups per vector), Value, broadcast(P), load(bytes),
+// store(bytes, value) and finish(), run after the last vector (MMX clears its state
+// there). combine(x, p) is one instruction on whole vectors.
+template <class Vector, auto combine>
+void run_two_pixel_pass(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P, TwoPixelPass tail) {
+  const std::size_t vector_pairs = pairs / Vector::pairs * Vector::pairs;
+  const typename Vector::Value operand = Vector::broadcast(P);
+  for (std::size_t pair = 0; pair < vector_pairs; pair += Vector::pairs) {
+    std::uint8_t* at = bytes + pair * 8;
+    Vector::store(at, combine(Vector::load(at), operand));
+  }
+  Vector::finish();
+  if (vector_pairs < pairs) tail(bytes + vector_pairs * 8, pairs - vector_pairs, P);
+}
+
+}  // namespace effects
