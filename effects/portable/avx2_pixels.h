@@ -18,10 +18,11 @@ inline __m256i join(__m128i low, __m128i high) { return _mm256_set_m128i(high, l
 // fx is a multiple of 2^-23 and so is dx = fx - ix, which lies in [0, 1]. Hence top and
 // bottom are exact: top = T * 2^-23 with the integer T = p00 * 2^23 + (p10 - p00) * DX,
 // DX = dx * 2^23, all within 32 bits, and bottom - top = D * 2^-23 exactly, D = B - T.
-// The product D * (dy * 2^-23) is the correctly rounded value of the same real number
-// as (bottom - top) * dy, so v comes out bit for bit as in the portable code.
+// Scaling by 2^23 commutes with rounding, so T + D * dy is exactly 2^23 * v; adding
+// 1.5 * 2^75 then rounds it to a multiple of 2^23, halves to even as v would round, and
+// leaves that whole number in the low 32 bits of the sum.
 inline __m256i blend_channel(__m256i p00, __m256i p10, __m256i p01, __m256i p11, __m256i pick, __m256i DX,
-                             const __m256d dy_scaled[2]) {
+                             const __m256d dy[2]) {
   const __m256i c00 = _mm256_shuffle_epi8(p00, pick);
   const __m256i c10 = _mm256_shuffle_epi8(p10, pick);
   const __m256i c01 = _mm256_shuffle_epi8(p01, pick);
@@ -29,16 +30,17 @@ inline __m256i blend_channel(__m256i p00, __m256i p10, __m256i p01, __m256i p11,
   const __m256i T = _mm256_add_epi32(_mm256_slli_epi32(c00, 23), _mm256_mullo_epi32(_mm256_sub_epi32(c10, c00), DX));
   const __m256i B = _mm256_add_epi32(_mm256_slli_epi32(c01, 23), _mm256_mullo_epi32(_mm256_sub_epi32(c11, c01), DX));
   const __m256i D = _mm256_sub_epi32(B, T);
-  const __m256d scale = _mm256_set1_pd(0x1p-23);
-  __m128i result[2];
+  const __m256d magic = _mm256_set1_pd(0x1.8p75);
+  __m256d rounded[2];
   for (int half = 0; half < 2; ++half) {
     const __m128i t = half ? _mm256_extracti128_si256(T, 1) : _mm256_castsi256_si128(T);
     const __m128i d = half ? _mm256_extracti128_si256(D, 1) : _mm256_castsi256_si128(D);
-    const __m256d top = _mm256_mul_pd(_mm256_cvtepi32_pd(t), scale);
-    const __m256d v = _mm256_add_pd(top, _mm256_mul_pd(_mm256_cvtepi32_pd(d), dy_scaled[half]));
-    result[half] = _mm256_cvtpd_epi32(v);
+    const __m256d scaled = _mm256_add_pd(_mm256_cvtepi32_pd(t), _mm256_mul_pd(_mm256_cvtepi32_pd(d), dy[half]));
+    rounded[half] = _mm256_add_pd(scaled, magic);
   }
-  return join(result[0], result[1]);
+  // The low halves of the eight sums, in pixel order.
+  const __m256 lows = _mm256_shuffle_ps(_mm256_castpd_ps(rounded[0]), _mm256_castpd_ps(rounded[1]), _MM_SHUFFLE(2, 0, 2, 0));
+  return _mm256_permute4x64_epi64(_mm256_castps_si256(lows), _MM_SHUFFLE(3, 1, 2, 0));
 }
 
 // Clamps blue, green and red lanes to 0..255 with saturating packs (the portable clamp
@@ -91,11 +93,12 @@ inline __m256i pick_byte(char c) {
                           z, z, 12 + c, z, z, z);
 }
 
-// The blended colour bytes of eight pixels (see blend_channel), clamped and packed.
-inline __m256i blend_pixels(__m256i p00, __m256i p10, __m256i p01, __m256i p11, __m256i DX, const __m256d dy_scaled[2]) {
-  return pack_pixels(blend_channel(p00, p10, p01, p11, pick_byte(0), DX, dy_scaled),
-                     blend_channel(p00, p10, p01, p11, pick_byte(1), DX, dy_scaled),
-                     blend_channel(p00, p10, p01, p11, pick_byte(2), DX, dy_scaled));
+// The blended colour bytes of eight pixels (see blend_channel), clamped and packed; dy
+// holds the weights of pixels 0 to 3 and 4 to 7.
+inline __m256i blend_pixels(__m256i p00, __m256i p10, __m256i p01, __m256i p11, __m256i DX, const __m256d dy[2]) {
+  return pack_pixels(blend_channel(p00, p10, p01, p11, pick_byte(0), DX, dy),
+                     blend_channel(p00, p10, p01, p11, pick_byte(1), DX, dy),
+                     blend_channel(p00, p10, p01, p11, pick_byte(2), DX, dy));
 }
 
 }  // namespace effects::avx2

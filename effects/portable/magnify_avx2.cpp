@@ -32,10 +32,10 @@ struct Avx2 {
     __m256i fill;
   };
 
-  // The row's weight times 2^-23, in both halves of the blend.
+  // The row's weight, for both halves of the blend.
   struct Row {
-    Row(const Constants&, double weight) : dy_scaled{_mm256_set1_pd(weight * 0x1p-23), _mm256_set1_pd(weight * 0x1p-23)} {}
-    __m256d dy_scaled[2];
+    Row(const Constants&, double weight) : dy{_mm256_set1_pd(weight), _mm256_set1_pd(weight)} {}
+    __m256d dy[2];
   };
 
   static void fill(const Constants& c, std::uint8_t* out) { avx2::store_colour_bytes(out, c.fill); }
@@ -58,7 +58,7 @@ struct Avx2 {
     __m256i p00, p10, p01, p11;
     avx2::load_neighbours(lower, row_bytes, _mm256_and_si256(index, valid), p00, p10, p01, p11);
     const __m256i DX = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tables.column_weight_units.data() + first));
-    const __m256i colours = avx2::blend_pixels(p00, p10, p01, p11, DX, row.dy_scaled);
+    const __m256i colours = avx2::blend_pixels(p00, p10, p01, p11, DX, row.dy);
     avx2::store_colour_bytes(out, _mm256_blendv_epi8(c.fill, colours, valid));
   }
 };

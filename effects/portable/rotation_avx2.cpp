@@ -73,8 +73,6 @@ inline __m256d source_y(const Constants& c, const Row& row, const double* times_
   return _mm256_add_pd(_mm256_add_pd(row.dy_times_K, _mm256_load_pd(times_S)), c.cy);
 }
 
-inline __m256d narrow_to_float(__m256d v) { return _mm256_cvtps_pd(_mm256_cvtpd_ps(v)); }
-
 // 0 <= v < limit for 32-bit lanes, as unsigned comparisons; a wrapped INT_MIN is outside.
 inline __m256i below(__m256i v, __m256i limit) {
   const __m256i sign = _mm256_set1_epi32(INT32_MIN);
@@ -102,23 +100,21 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
 
 inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
                         const double* times_S, std::uint8_t* out) {
-  const __m256d half_pixel = _mm256_set1_pd(0.5);
-  __m256d dy_scaled[2];
-  __m128i ix[2], iy[2], DX[2];
-  for (int half = 0; half < 2; ++half) {
-    const __m256d fx = narrow_to_float(source_x(c, row, times_K + 4 * half));
-    const __m256d fy = narrow_to_float(source_y(c, row, times_S + 4 * half));
-    const __m256d base_x = _mm256_round_pd(_mm256_sub_pd(fx, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-    const __m256d base_y = _mm256_round_pd(_mm256_sub_pd(fy, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-    ix[half] = _mm256_cvtpd_epi32(base_x);
-    iy[half] = _mm256_cvtpd_epi32(base_y);
-    // fx - ix and fy - iy are exact in float already: no further narrowing.
-    DX[half] = _mm256_cvtpd_epi32(_mm256_mul_pd(_mm256_sub_pd(fx, base_x), _mm256_set1_pd(0x1p23)));
-    dy_scaled[half] = _mm256_mul_pd(_mm256_sub_pd(fy, base_y), _mm256_set1_pd(0x1p-23));
-  }
+  // Once narrowed to floats, the coordinates are handled eight lanes at a time: fx - 1/2
+  // is exact in float wherever a base pixel can be valid (1 <= fx < 2^23), and rounds to
+  // a value whose nearest even whole number is the portable one everywhere else.
+  const __m256 fx = _mm256_set_m128(_mm256_cvtpd_ps(source_x(c, row, times_K + 4)), _mm256_cvtpd_ps(source_x(c, row, times_K)));
+  const __m256 fy = _mm256_set_m128(_mm256_cvtpd_ps(source_y(c, row, times_S + 4)), _mm256_cvtpd_ps(source_y(c, row, times_S)));
+  const __m256 half_pixel = _mm256_set1_ps(0.5f);
+  const __m256 base_x = _mm256_round_ps(_mm256_sub_ps(fx, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  const __m256 base_y = _mm256_round_ps(_mm256_sub_ps(fy, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  // fx - ix and fy - iy are exact in float; times 2^23 the first is a whole number.
+  const __m256i DX = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(fx, base_x), _mm256_set1_ps(0x1p23f)));
+  const __m256 wy = _mm256_sub_ps(fy, base_y);
+  const __m256d dy[2] = {_mm256_cvtps_pd(_mm256_castps256_ps128(wy)), _mm256_cvtps_pd(_mm256_extractf128_ps(wy, 1))};
   const __m256i one = _mm256_set1_epi32(1);
-  const __m256i column = _mm256_sub_epi32(avx2::join(ix[0], ix[1]), one);
-  const __m256i line = _mm256_sub_epi32(avx2::join(iy[0], iy[1]), one);
+  const __m256i column = _mm256_sub_epi32(_mm256_cvtps_epi32(base_x), one);
+  const __m256i line = _mm256_sub_epi32(_mm256_cvtps_epi32(base_y), one);
   // The base pixel needs a right and an upper neighbour inside the picture.
   const __m256i valid = _mm256_and_si256(below(column, _mm256_sub_epi32(c.width, one)),
                                          below(line, _mm256_set1_epi32(s.height - 1)));
@@ -130,8 +126,7 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column);
   __m256i p00, p10, p01, p11;
   avx2::load_neighbours(s.source, static_cast<std::size_t>(s.width) * 4, _mm256_and_si256(index, valid), p00, p10, p01, p11);
-  const __m256i DX8 = avx2::join(DX[0], DX[1]);
-  const __m256i colours = avx2::blend_pixels(p00, p10, p01, p11, DX8, dy_scaled);
+  const __m256i colours = avx2::blend_pixels(p00, p10, p01, p11, DX, dy);
   avx2::store_colour_bytes(out, _mm256_blendv_epi8(c.fill, colours, valid));
 }
 
