@@ -9,6 +9,8 @@ extern const FxMember rotate_member;
 extern const FxMember pixel_member;
 extern const FxMember colorx_member;
 extern const FxMember magnify_member;
+extern const FxMember pal_member;
+extern const FxMember incpal_member;
 
 namespace {
 
@@ -17,6 +19,8 @@ const std::array members{
     &pixel_member,
     &colorx_member,
     &magnify_member,
+    &pal_member,
+    &incpal_member,
 };
 
 }  // namespace

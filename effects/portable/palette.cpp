@@ -22,15 +22,20 @@ void set_where(PixelRun run, Qualifies qualifies, std::uint8_t value) {
   }
 }
 
+// r / 255 * (2S + 1) - S depends on the noise byte r only, so it is worked out once for
+// each of the 256 bytes. Adding c afterwards instead of before changes the sum by less
+// than a millionth, and the exact sum lies at least 1/510 from any half (its 510-fold is
+// an even whole number, a half's is odd), so the rounded values are the same.
 void noise(PixelRun run, std::int32_t a, std::uint32_t seed) {
   const auto S = static_cast<std::int32_t>(20u * static_cast<std::uint32_t>(a));  // wraps as the processor's product does
   const double spread = 2.0 * S + 1;
+  double offset[256];
+  for (int r = 0; r < 256; ++r) offset[r] = r / 255.0 * spread - S;
   for (std::size_t i = 0; i < run.count; ++i) {
     std::uint8_t* pixel = run.first + 4 * i;
     for (int c = 0; c < 3; ++c) {
       seed = next_noise_seed(seed);
-      const double r = seed & 0xFF;
-      const double v = round_half_even(pixel[c] + r / 255.0 * spread - S);
+      const double v = round_half_even(pixel[c] + offset[seed & 0xFF]);
       pixel[c] = static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
     }
   }

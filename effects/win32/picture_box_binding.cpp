@@ -29,8 +29,8 @@ BITMAPINFOHEADER dib_header(int width, int height) {
 
 PixelSize PictureBoxBinding::pixel_size() const {
   // The outer size in twips over the twips per pixel: the box's outer size in pixels.
-  const double width = box_.width_twips() / runtime::twips_per_pixel_x();
-  const double height = box_.height_twips() / runtime::twips_per_pixel_y();
+  const double width = runtime::screen_scale().pixels_x(box_.width_twips());
+  const double height = runtime::screen_scale().pixels_y(box_.height_twips());
   return {int(std::nearbyint(width)), int(std::nearbyint(height))};
 }
 

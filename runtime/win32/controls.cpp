@@ -2,8 +2,6 @@
 
 #include <windowsx.h>
 
-#include <cmath>
-
 #include "runtime/win32/screen.h"
 
 namespace runtime {
@@ -17,13 +15,13 @@ void ChildControl::create_in(const Container& parent) {
 }
 
 int ChildControl::to_pixels_x(double units) const {
-  return int(std::nearbyint(twips_ ? units / twips_per_pixel_x() : units));
+  return twips_ ? screen_scale().whole_pixels_x(units) : whole_pixels(units);
 }
 int ChildControl::to_pixels_y(double units) const {
-  return int(std::nearbyint(twips_ ? units / twips_per_pixel_y() : units));
+  return twips_ ? screen_scale().whole_pixels_y(units) : whole_pixels(units);
 }
-double ChildControl::to_units_x(int pixels) const { return twips_ ? pixels * twips_per_pixel_x() : pixels; }
-double ChildControl::to_units_y(int pixels) const { return twips_ ? pixels * twips_per_pixel_y() : pixels; }
+double ChildControl::to_units_x(int pixels) const { return twips_ ? screen_scale().twips_x(pixels) : pixels; }
+double ChildControl::to_units_y(int pixels) const { return twips_ ? screen_scale().twips_y(pixels) : pixels; }
 
 RECT ChildControl::rect_in_parent() const {
   RECT rect{};
@@ -66,11 +64,11 @@ double ChildControl::height() const {
 
 double ChildControl::width_twips() const {
   const RECT rect = rect_in_parent();
-  return (rect.right - rect.left) * twips_per_pixel_x();
+  return screen_scale().twips_x(rect.right - rect.left);
 }
 double ChildControl::height_twips() const {
   const RECT rect = rect_in_parent();
-  return (rect.bottom - rect.top) * twips_per_pixel_y();
+  return screen_scale().twips_y(rect.bottom - rect.top);
 }
 
 void ChildControl::set_visible(bool visible) {

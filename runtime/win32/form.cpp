@@ -1,7 +1,5 @@
 #include "runtime/win32/form.h"
 
-#include <cmath>
-
 #include "runtime/win32/program.h"
 #include "runtime/win32/screen.h"
 
@@ -10,8 +8,8 @@ namespace {
 
 int live_form_count = 0;
 
-int pixels_x(double twips) { return int(std::nearbyint(twips / twips_per_pixel_x())); }
-int pixels_y(double twips) { return int(std::nearbyint(twips / twips_per_pixel_y())); }
+int pixels_x(double twips) { return screen_scale().whole_pixels_x(twips); }
+int pixels_y(double twips) { return screen_scale().whole_pixels_y(twips); }
 
 RECT window_rect(HWND hwnd) {
   RECT rect{};
@@ -68,10 +66,6 @@ void Form::show_modal() {
   }
 }
 
-void Form::hide() {
-  if (exists()) ShowWindow(hwnd(), SW_HIDE);
-}
-
 void Form::unload() {
   if (!exists()) return;
   on_unload();
@@ -91,12 +85,12 @@ void Form::move(double left, double top) {
 
 double Form::width_twips() const {
   const RECT rect = window_rect(hwnd());
-  return (rect.right - rect.left) * twips_per_pixel_x();
+  return screen_scale().twips_x(rect.right - rect.left);
 }
 
 double Form::height_twips() const {
   const RECT rect = window_rect(hwnd());
-  return (rect.bottom - rect.top) * twips_per_pixel_y();
+  return screen_scale().twips_y(rect.bottom - rect.top);
 }
 
 int Form::live_forms() { return live_form_count; }

@@ -33,7 +33,6 @@ class Form : public SurfaceWindow, public Container {
   void load();
   void show();
   void show_modal();
-  void hide();
   void unload();
   bool loaded() const { return exists(); }
 

@@ -7,21 +7,22 @@
 namespace runtime {
 namespace {
 
-double twips_per_pixel(int axis) {
+Scale read_screen_scale() {
   const ScopedGetDC screen(nullptr);
-  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), axis) : 0;
-  return dpi > 0 ? 1440.0 / dpi : 15.0;
+  if (!screen.get()) return Scale::from_dpi(0, 0);
+  return Scale::from_dpi(GetDeviceCaps(screen.get(), LOGPIXELSX), GetDeviceCaps(screen.get(), LOGPIXELSY));
 }
 
 }  // namespace
 
-double twips_per_pixel_x() { return twips_per_pixel(LOGPIXELSX); }
-double twips_per_pixel_y() { return twips_per_pixel(LOGPIXELSY); }
-double screen_width_twips() { return GetSystemMetrics(SM_CXSCREEN) * twips_per_pixel_x(); }
-double screen_height_twips() { return GetSystemMetrics(SM_CYSCREEN) * twips_per_pixel_y(); }
-
-void set_screen_pointer(ScreenPointer pointer) {
-  SetCursor(LoadCursorW(nullptr, pointer == ScreenPointer::Hourglass ? IDC_WAIT : IDC_ARROW));
+const Scale& screen_scale() {
+  static const Scale scale = read_screen_scale();
+  return scale;
 }
+
+int screen_width_pixels() { return GetSystemMetrics(SM_CXSCREEN); }
+int screen_height_pixels() { return GetSystemMetrics(SM_CYSCREEN); }
+double screen_width_twips() { return screen_scale().twips_x(screen_width_pixels()); }
+double screen_height_twips() { return screen_scale().twips_y(screen_height_pixels()); }
 
 }  // namespace runtime

@@ -1,14 +1,16 @@
 #pragma once
-// The screen's metrics. Outer sizes of windows are in twips (1440 to the inch), so the
-// twips per pixel follow the real DPI: 15 at 96, 10 at 144.
+// The screen's metrics, read once: the program does not follow a change of the screen's
+// dots per inch while it runs, as the system's own dialogs of its time did not.
+#include "runtime/portable/scale.h"
+
 namespace runtime {
 
-double twips_per_pixel_x();
-double twips_per_pixel_y();
+const Scale& screen_scale();
+
+// The screen's size, in pixels and in twips.
+int screen_width_pixels();
+int screen_height_pixels();
 double screen_width_twips();
 double screen_height_twips();
-
-enum class ScreenPointer { Default, Hourglass };
-void set_screen_pointer(ScreenPointer pointer);
 
 }  // namespace runtime

@@ -33,10 +33,9 @@ void Timer::apply() {
 
 std::optional<LRESULT> Timer::handle(UINT message, WPARAM wparam, LPARAM) {
   if (message != WM_TIMER || wparam != kTimerId) return std::nullopt;
-  if (ticking_ || !enabled_) return 0;
-  ticking_ = true;
+  if (busy_ > 0 || !enabled_) return 0;
+  const Hold running(*this);
   run_step(on_tick_);
-  ticking_ = false;
   return 0;
 }
 

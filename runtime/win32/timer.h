@@ -1,7 +1,9 @@
 #pragma once
 // A timer whose ticks come through the message loop. A tick never starts while the
 // previous tick's handler is still running: a handler that yields (do_events) lets the
-// due tick pass instead of nesting a second run inside the first.
+// due tick pass instead of nesting a second run inside the first. A Hold does the same
+// from outside the handler, for a modal dialog whose own message loop would otherwise
+// deliver whole ticks under it.
 #include <functional>
 
 #include "runtime/win32/window_base.h"
@@ -17,6 +19,18 @@ class Timer : private WindowBase {
   bool enabled() const { return enabled_; }
   unsigned interval() const { return interval_; }
 
+  // While a Hold lives, ticks that fall due pass without running.
+  class Hold {
+   public:
+    explicit Hold(Timer& timer) : timer_(timer) { ++timer_.busy_; }
+    ~Hold() { --timer_.busy_; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    Timer& timer_;
+  };
+
  private:
   std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
   void apply();
@@ -24,7 +38,7 @@ class Timer : private WindowBase {
   std::function<void()> on_tick_;
   unsigned interval_ = 0;
   bool enabled_ = true;
-  bool ticking_ = false;
+  int busy_ = 0;  // the running tick and the live holds
 };
 
 }  // namespace runtime

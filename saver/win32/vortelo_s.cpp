@@ -11,9 +11,6 @@
 #include "saver/portable/disk_layout.h"
 #include "saver/portable/rotation_run.h"
 #include "saver/win32/password_check.h"
-#include "startup/portable/mode.h"
-#include "startup/win32/main.h"
-#include "startup/win32/system_state.h"
 
 namespace saver {
 namespace {
@@ -24,13 +21,13 @@ constexpr COLORREF kGrey = RGB(0x80, 0x80, 0x80);
 // placed in the window's pixels.
 runtime::ControlLook on_window(double left, double top, double width, double height, COLORREF back,
                                bool visible = true) {
-  const double x = runtime::twips_per_pixel_x(), y = runtime::twips_per_pixel_y();
-  return {left / x, top / y, width / x, height / y, back, visible};
+  const runtime::Scale& scale = runtime::screen_scale();
+  return {scale.pixels_x(left), scale.pixels_y(top), scale.pixels_x(width), scale.pixels_y(height), back, visible};
 }
 
 runtime::FormLook saver_look() {
   runtime::FormLook look;
-  look.caption = startup::kSaverCaption;
+  look.caption = kSaverCaption;
   look.border = false;
   look.in_taskbar = false;
   look.topmost = true;
@@ -44,13 +41,12 @@ void copy_surface(runtime::PictureBox& to, int width, int height, runtime::Pictu
   BitBlt(to.surface().dc(), 0, 0, width, height, from.surface().dc(), x, y, SRCCOPY);
 }
 
-bool saver_mode() { return startup::ModeLetter(runtime::command_line()) == L'S'; }
-
 }  // namespace
 
-Vortelo_S::Vortelo_S(startup::VorteloB& module, SaverTuning tuning)
+Vortelo_S::Vortelo_S(const SaverSettings& settings, SaverSession& session, SaverTuning tuning)
     : Form(saver_look()),
-      module_(module),
+      settings_(settings),
+      session_(session),
       tuning_(tuning),
       Display(on_window(120, 180, 1635, 1755, kGrey)),
       Pic_Orgn(on_window(120, 2100, 1635, 1755, kGrey, false)),
@@ -88,7 +84,7 @@ void Vortelo_S::on_load() {
     run_step([&] {
       const int drawn = disk_side(runtime::shared_random().next());
       const int side = tuning_.fixed_side ? tuning_.fixed_side : drawn;
-      const double twips = side * runtime::twips_per_pixel_x();
+      const double twips = runtime::screen_scale().twips_x(side);
       Master[i].resize(twips, twips);
     });
     run_step([&] { Pic_Ellipt[i].resize(Master[i].scale_width(), Master[i].scale_height()); });
@@ -149,11 +145,10 @@ void Vortelo_S::mark(FrameStep step) {
 }
 
 void Vortelo_S::Timer1_Timer() {
-  const startup::SettingsRecord& settings = module_.Settings;
-  RotationRun run(settings.RotationSpeed, settings.RotationCount);
+  RotationRun run(settings_.RotationSpeed, settings_.RotationCount);
   while (const auto a = run.next()) {
-    DiskEngine(0).ASM_Rotate(*a, settings.AntiAliasOn, true, 0);
-    DiskEngine(1).ASM_Rotate(second_disk_angle(*a), settings.AntiAliasOn, true, 0);
+    DiskEngine(0).ASM_Rotate(*a, settings_.AntiAliasOn, true, 0);
+    DiskEngine(1).ASM_Rotate(second_disk_angle(*a), settings_.AntiAliasOn, true, 0);
     mark(FrameStep::Rotated);
     show_frame(0);
     show_frame(1);
@@ -178,25 +173,19 @@ void Vortelo_S::ExitSaver() {
   using runtime::run_step;
   bool go_on = false;
   run_step([&] {
-    if (!saver_mode() || startup::IsWinNT()) return;
-    ShowCursor(TRUE);
-    module_.CursorHidden = false;
+    if (!session_.asks_password()) return;
+    session_.show_pointer();
+    // The dialog's own message loop delivers Timer1's messages; a key that came between
+    // two runs is handled outside any tick, so the hold keeps the disks still until the
+    // check has answered.
+    const runtime::Timer::Hold still(Timer1);
     if (!VerifyScreenSavePwd(hwnd())) {
-      ShowCursor(FALSE);
-      module_.CursorHidden = true;
+      session_.hide_pointer();
       go_on = true;
     }
   });
   if (go_on) return;
-  run_step([&] {
-    if (!saver_mode()) return;
-    startup::SetSaverRunning(true);
-    module_.SaverRunningSet = false;
-    if (module_.CursorHidden) {
-      ShowCursor(TRUE);
-      module_.CursorHidden = false;
-    }
-  });
+  run_step([&] { session_.restore(); });
   run_step([] { SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, 1, nullptr, 0); });
   run_step([&] { unload(); });
   runtime::end_program();

@@ -11,14 +11,19 @@
 #include "runtime/win32/form.h"
 #include "runtime/win32/gdi_scope.h"
 #include "runtime/win32/timer.h"
+#include "saver/portable/saver_settings.h"
 #include "saver/win32/frame_probe.h"
-#include "startup/win32/vortelo_b.h"
+#include "saver/win32/saver_session.h"
 
 namespace saver {
 
+// The caption that marks a running saver.
+inline constexpr wchar_t kSaverCaption[] = L"Vortelo_Main";
+
 class Vortelo_S final : public runtime::Form {
  public:
-  explicit Vortelo_S(startup::VorteloB& module, SaverTuning tuning = {});
+  // `session` must outlive the window.
+  Vortelo_S(const SaverSettings& settings, SaverSession& session, SaverTuning tuning = {});
 
  private:
   void on_load() override;
@@ -35,7 +40,8 @@ class Vortelo_S final : public runtime::Form {
   effects::clsASMpic& DiskEngine(int i);
   void mark(FrameStep step);
 
-  startup::VorteloB& module_;
+  const SaverSettings settings_;
+  SaverSession& session_;
   SaverTuning tuning_;
 
   runtime::PictureBox Display;

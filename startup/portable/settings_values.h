@@ -6,6 +6,8 @@
 // file stays the same whatever code page the program runs under.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace startup {
@@ -37,6 +39,15 @@ inline constexpr std::array<SettingKey, 3> kSettingKeys{{
 // spells rounded down. Throws runtime::ConversionError when the text is not a number or
 // the whole number leaves the signed 16-bit range.
 std::int16_t setting_from_text(std::string_view stored, std::int16_t fallback);
+
+// Reads the text stored under a key (Shift-JIS bytes) of the settings file's section;
+// empty when there is none. It may throw: that key's step is then skipped.
+using SettingReader = std::function<std::string(std::string_view key)>;
+
+// Fills `settings` key by key in load order, each key on its own: a key whose text cannot
+// be read, or is not a signed 16-bit whole number, keeps its field as it was. Then
+// AntiAliasOn = (AntiAliasValue = 1).
+void load_settings(SettingsRecord& settings, const SettingReader& read);
 
 // The path of the settings file for a program folder as the platform reports it. A folder
 // in a drive's root already ends in a backslash, and the path then holds two.

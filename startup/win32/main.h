@@ -7,8 +7,7 @@
 
 namespace startup {
 
-// The captions that mark a running instance.
-inline constexpr wchar_t kSaverCaption[] = L"Vortelo_Main";
+// The caption that marks an open settings dialog (the saver's is the saver window's own).
 inline constexpr wchar_t kSettingsCaption[] = L"Vorteloの設定";
 
 // What Main hands over to. The program opens its real windows; tests record the calls.

@@ -49,8 +49,8 @@ std::optional<HostPane> host_pane(std::wstring_view command_line) {
     if (!HostWindow || !IsWindow(HostWindow)) return std::nullopt;
     RECT pane{};
     GetWindowRect(HostWindow, &pane);
-    return HostPane{HostWindow, runtime::to_int16((pane.right - pane.left) * runtime::twips_per_pixel_x()),
-                    runtime::to_int16((pane.bottom - pane.top) * runtime::twips_per_pixel_y())};
+    return HostPane{HostWindow, runtime::to_int16(runtime::screen_scale().twips_x(pane.right - pane.left)),
+                    runtime::to_int16(runtime::screen_scale().twips_y(pane.bottom - pane.top))};
   } catch (const runtime::ConversionError&) {
     return std::nullopt;
   }
@@ -78,8 +78,8 @@ bool set_up_preview(std::wstring_view command_line, Vortelo_R& window) {
   SetWindowLongW(preview, GWL_STYLE, GetWindowLongW(preview, GWL_STYLE) | WS_CHILD);
   SetParent(preview, pane->HostWindow);
   window.move(0, 0, pane->width_twips, pane->height_twips);  // covers the pane exactly
-  window.Img_Prev.resize(pane->width_twips / runtime::twips_per_pixel_x(),
-                         pane->height_twips / runtime::twips_per_pixel_y());
+  window.Img_Prev.resize(runtime::screen_scale().pixels_x(pane->width_twips),
+                         runtime::screen_scale().pixels_y(pane->height_twips));
   window.Img_Prev.move(0, 0);
   window.show();
   return true;

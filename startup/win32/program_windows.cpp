@@ -5,6 +5,13 @@
 #include "startup/win32/preview_window.h"
 
 namespace startup {
+namespace {
+
+saver::SaverSettings saver_settings(const SettingsRecord& settings) {
+  return {settings.RotationSpeed, settings.RotationCount, settings.AntiAliasOn};
+}
+
+}  // namespace
 
 ProgramWindows::ProgramWindows(VorteloB& module) : module_(module) {}
 ProgramWindows::~ProgramWindows() = default;
@@ -20,7 +27,7 @@ void ProgramWindows::open_preview() {
 void ProgramWindows::show_settings_dialog() {}
 
 void ProgramWindows::load_saver() {
-  auto saver = std::make_unique<saver::Vortelo_S>(module_);
+  auto saver = std::make_unique<saver::Vortelo_S>(saver_settings(module_.Settings), module_.Session);
   saver->load();
   window_ = std::move(saver);
 }

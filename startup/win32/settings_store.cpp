@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "runtime/portable/step.h"
 #include "runtime/win32/program.h"
 #include "runtime/win32/text.h"
 
@@ -36,13 +35,8 @@ void WriteIni(std::string_view section, std::string_view key, std::string_view v
 std::string settings_file() { return runtime::ansi_path(settings_path(runtime::program_folder())); }
 
 void LoadSettings(VorteloB& module) {
-  for (const SettingKey& key : kSettingKeys) {
-    runtime::run_step([&] {
-      const std::string stored = ReadIni(kSettingsSection, key.name, settings_file());
-      module.Settings.*key.field = setting_from_text(stored, key.fallback);
-    });
-  }
-  module.Settings.AntiAliasOn = module.Settings.AntiAliasValue == 1;
+  // The path is built afresh for every key.
+  load_settings(module.Settings, [](std::string_view key) { return ReadIni(kSettingsSection, key, settings_file()); });
 }
 
 }  // namespace startup

@@ -9,6 +9,7 @@ extern const BenchFamily rotation_bench;
 extern const BenchFamily pixel_effects_bench;
 extern const BenchFamily colour_key_bench;
 extern const BenchFamily magnify_bench;
+extern const BenchFamily palette_bench;
 
 namespace {
 
@@ -17,6 +18,7 @@ const std::array families{
     &pixel_effects_bench,
     &colour_key_bench,
     &magnify_bench,
+    &palette_bench,
 };
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 namespace {
 
-// Keeps the real time per iteration of every benchmark while the console shows them:
+// Keeps the real time per iteration of every benchmark, by the name it was registered
+// with, while the console shows them:
 // the median of the repetitions where there are several, the only run otherwise.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
@@ -17,7 +18,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
       if ((median || single) && !run.error_occurred) {
-        milliseconds[run.run_name.str()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+        milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
       }
     }
     ConsoleReporter::ReportRuns(runs);

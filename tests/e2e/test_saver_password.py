@@ -18,8 +18,13 @@ from saver_session import END_TIMEOUT, SAVER_CAPTION, end_with_key, start_runnin
 pytestmark = pytest.mark.private_wine
 
 TURNING = {SPEED: 7, COUNT: 1, ANTI_ALIAS: 0}
-# Asked by the saver's window, with the pointer hidden at the start shown once (count 0).
-EXPECTED_CALL = f"owner={SAVER_CAPTION} cursor_count=0"
+# Asked by the saver's window, with the pointer hidden at the start shown once (count 0),
+# nothing of the saver painted while the answer was pending.
+EXPECTED_CALL = f"owner={SAVER_CAPTION} cursor_count=0 painted=0"
+# Runs without a frame (a hand-edited count below 0): the saver only changes the places,
+# tick after tick, so every key arrives between two runs. (With frames, Wine hands a key
+# to the window in a frame's yield almost always, which would hide the gap.)
+PLACES_ONLY = {SPEED: 10, COUNT: -1, ANTI_ALIAS: 0}
 
 
 class PasswordDouble:
@@ -30,8 +35,8 @@ class PasswordDouble:
         shutil.copy2(library_path("password.cpl", "password_double"), folder / "password.cpl")
         self.answer(passes)
 
-    def answer(self, passes):
-        (self.folder / "password_answer.txt").write_text("1" if passes else "0")
+    def answer(self, passes, delay_ms=0):
+        (self.folder / "password_answer.txt").write_text(("1" if passes else "0") + f" {delay_ms}")
 
     def calls(self):
         path = self.folder / "password_calls.txt"
@@ -65,6 +70,29 @@ def test_refused_check_keeps_the_saver_turning_until_a_check_passes(machine):
     end_with_key(machine, saver)
     assert double.calls() == [EXPECTED_CALL] * 3
     assert system_state(machine) == {"screen_saver_running": "0", "screen_saver_active": "1", "cursor_hidden": "0"}
+
+
+def test_no_run_starts_while_the_password_dialog_is_up(machine):
+    """A key between two runs reaches the exit outside any tick; the dialog's own message
+    loop then delivers the timer's messages, and no run may start under it: a run would
+    repaint the backdrop and the disks' squares."""
+    _report_9x_family(machine)
+    double = PasswordDouble(machine.prefix.system_folder, passes=False)
+    double.answer(passes=False, delay_ms=500)
+    saver = start_running_saver(machine, settings=PLACES_ONLY)
+
+    for asked in (1, 2):
+        # Posted, the key message waits in the queue before any timer message; a key from
+        # the X server could starve behind ticks that are always due.
+        machine.helper_output("post_message", SAVER_CAPTION, "key")
+        double.wait_calls(asked)
+        assert double.calls()[-1] == EXPECTED_CALL, \
+            f"check {asked}: expected no painting under the slow dialog, recorded {double.calls()}"
+        assert saver.exit_code() is None, f"a refused check must not end the saver, it ended with {saver.exit_code()}"
+
+    double.answer(passes=True)
+    machine.helper_output("post_message", SAVER_CAPTION, "key")
+    assert saver.wait(END_TIMEOUT) == 0
 
 
 def test_password_library_beside_the_program_is_not_used(machine):

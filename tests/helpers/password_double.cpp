@@ -2,13 +2,19 @@
 //
 // Both files lie beside this library, so a test that installs it knows where to look:
 //   password_answer.txt  read at every call: "1" lets the user pass; anything else, or no
-//                        file, refuses (as a cancelled password dialog does)
+//                        file, refuses (as a cancelled password dialog does). A number of
+//                        milliseconds after a blank ("0 800") makes the answer come that
+//                        late, with window messages handled meanwhile and the owner
+//                        disabled, as the real dialog's modal loop does.
 //   password_calls.txt   one line appended per call:
-//                          owner=<caption of the window passed> cursor_count=<show count>
-//                        the show count being the calling process's ShowCursor count
+//                          owner=<caption> cursor_count=<show count> painted=<count>
+//                        the show count being the calling process's ShowCursor count, and
+//                        painted the number of WM_PAINT messages that the owner and its
+//                        child windows handled while the answer was pending
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -45,14 +51,55 @@ int cursor_show_count()
     return ShowCursor(TRUE);
 }
 
-bool answer_is_pass()
+struct Answer {
+    bool pass = false;
+    DWORD delay_ms = 0;
+};
+
+Answer read_answer()
 {
+    Answer answer;
     FILE* file = _wfopen(beside_this_library(L"password_answer.txt").c_str(), L"rb");
     if (!file)
-        return false;
-    const bool pass = std::fgetc(file) == '1';
+        return answer;
+    char text[32] = {};
+    std::fread(text, 1, sizeof text - 1, file);
     std::fclose(file);
-    return pass;
+    answer.pass = text[0] == '1';
+    answer.delay_ms = DWORD(std::strtoul(text + 1, nullptr, 10));
+    return answer;
+}
+
+HWND g_owner = nullptr;
+int g_painted = 0;
+
+// Counts the paints of the owner's windows, however they are sent.
+LRESULT CALLBACK count_paints(int code, WPARAM wparam, LPARAM lparam)
+{
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lparam);
+    if (code == HC_ACTION && message->message == WM_PAINT &&
+        (message->hwnd == g_owner || IsChild(g_owner, message->hwnd)))
+        ++g_painted;
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+// A modal loop of the given length, as a dialog waiting for the user runs.
+void wait_as_a_dialog(HWND owner, DWORD delay_ms)
+{
+    g_owner = owner;
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, count_paints, nullptr, GetCurrentThreadId());
+    EnableWindow(owner, FALSE);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < delay_ms) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    EnableWindow(owner, TRUE);
+    UnhookWindowsHookEx(hook);
 }
 
 void record_call(HWND owner)
@@ -60,7 +107,8 @@ void record_call(HWND owner)
     FILE* file = _wfopen(beside_this_library(L"password_calls.txt").c_str(), L"ab");
     if (!file)
         return;
-    std::fprintf(file, "owner=%s cursor_count=%d\n", utf8(caption_of(owner)).c_str(), cursor_show_count());
+    std::fprintf(file, "owner=%s cursor_count=%d painted=%d\n", utf8(caption_of(owner)).c_str(), cursor_show_count(),
+                 g_painted);
     std::fclose(file);
 }
 
@@ -68,6 +116,10 @@ void record_call(HWND owner)
 
 extern "C" BOOL WINAPI VerifyScreenSavePwd(HWND owner)
 {
+    const Answer answer = read_answer();
+    g_painted = 0;
+    if (answer.delay_ms)
+        wait_as_a_dialog(owner, answer.delay_ms);
     record_call(owner);
-    return answer_is_pass() ? TRUE : FALSE;
+    return answer.pass ? TRUE : FALSE;
 }

@@ -1,7 +1,9 @@
-// post_message CAPTION close|endsession
+// post_message CAPTION close|endsession|key
 // Posts a message to the top-level window with exactly this caption, as the system does
 // from outside: WM_CLOSE when it closes the window, WM_ENDSESSION (ending) when the user
-// logs off. Exits with 1 when there is no such window, 2 on a bad command line.
+// logs off, and WM_KEYDOWN of the space bar, a key that reaches the window wherever its
+// thread next looks for messages. Exits with 1 when there is no such window, 2 on a bad
+// command line.
 #include <windows.h>
 
 #include <string_view>
@@ -13,5 +15,6 @@ int wmain(int argc, wchar_t** argv) {
   if (!window) return 1;
   if (message == L"close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
   if (message == L"endsession") return PostMessageW(window, WM_ENDSESSION, TRUE, 0) ? 0 : 1;
+  if (message == L"key") return PostMessageW(window, WM_KEYDOWN, VK_SPACE, 1) ? 0 : 1;
   return 2;
 }

@@ -117,9 +117,10 @@ class HostForm : public runtime::Form {
 class BoundPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (runtime::twips_per_pixel_x() != 15 || runtime::twips_per_pixel_y() != 15) {
+    const runtime::Scale& scale = runtime::screen_scale();
+    if (scale.twips_per_pixel_x != 15 || scale.twips_per_pixel_y != 15) {
       GTEST_SKIP() << "the box sizes assume 15 twips per pixel (96 dpi); this display has "
-                   << runtime::twips_per_pixel_x() << " x " << runtime::twips_per_pixel_y();
+                   << scale.twips_per_pixel_x << " x " << scale.twips_per_pixel_y;
     }
     form.show();
   }

@@ -35,6 +35,23 @@ TEST(Timer, TicksNeverNestWhileAHandlerYields) {
   EXPECT_EQ(ticks, stopped_at) << "a disabled timer must not tick";
 }
 
+// A modal loop run from outside any tick (a password dialog opened between two runs)
+// delivers the timer's messages: under a hold none of them starts a tick.
+TEST(Timer, NoTickStartsWhileHeldAndTicksResumeAfterwards) {
+  int ticks = 0;
+  Timer timer([&] { ++ticks; });
+  timer.set_interval(1);
+  ASSERT_TRUE(test_support::pump_until([&] { return ticks >= 1; })) << "the timer never ticked";
+  {
+    const Timer::Hold hold(timer);
+    const int held_at = ticks;
+    test_support::pump_until([] { return false; }, 150);
+    EXPECT_EQ(ticks, held_at) << "ticks ran under a hold";
+  }
+  const int released_at = ticks;
+  EXPECT_TRUE(test_support::pump_until([&] { return ticks > released_at; })) << "no tick after the hold ended";
+}
+
 TEST(Timer, AFailingTickDoesNotStopTheTimer) {
   int ticks = 0;
   Timer timer([&] {

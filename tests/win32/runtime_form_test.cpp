@@ -64,7 +64,7 @@ TEST_F(FormTest, CloseFromOutsideUnloads) {
 }
 
 TEST_F(FormTest, OuterSizeInTwipsInsideInPixels) {
-  ASSERT_EQ(twips_per_pixel_x(), 15.0) << "this prefix runs at 96 DPI";
+  ASSERT_EQ(screen_scale().twips_per_pixel_x, 15.0) << "this prefix runs at 96 DPI";
   RecordingForm form(plain_look(L"form three"));
   form.show();
   RECT rect{};

@@ -3,6 +3,8 @@
 // with the real Win32 calls.
 #include "startup/win32/main.h"
 
+#include "saver/win32/vortelo_s.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,7 +72,7 @@ TEST_F(MainTest, CommandLinesAndWhatTheyOpen) {
     const std::string what = "for \"" + std::string(c.command_line, c.command_line + wcslen(c.command_line)) + "\"";
     EXPECT_EQ(recorded.calls, c.calls) << what;
     EXPECT_EQ(fresh.Settings.RotationSpeed, c.settings_read ? 7 : 0) << what;
-    EXPECT_FALSE(fresh.CursorHidden) << what;
+    EXPECT_FALSE(fresh.Session.CursorHidden()) << what;
     EXPECT_FALSE(test_support::saver_running_flag()) << what;
   }
 }
@@ -80,14 +82,14 @@ TEST_F(MainTest, SaverModeHidesThePointerAndSetsTheFlagUntilTheProgramEnds) {
   for (const wchar_t* command_line : {L"/s", L"/S", L"-s", L"/s 123"}) {
     Main(command_line, module, targets);
     EXPECT_EQ(targets.calls, Calls{"saver"});
-    EXPECT_TRUE(module.CursorHidden);
+    EXPECT_TRUE(module.Session.CursorHidden());
     EXPECT_EQ(pointer_count(), count_before - 1);
     EXPECT_TRUE(test_support::saver_running_flag());
 
     // Whatever way the program ends, the system gets its state back exactly once.
     runtime::restore_system_state();
     runtime::restore_system_state();
-    EXPECT_FALSE(module.CursorHidden);
+    EXPECT_FALSE(module.Session.CursorHidden());
     EXPECT_EQ(pointer_count(), count_before);
     EXPECT_FALSE(test_support::saver_running_flag());
     targets.calls.clear();
@@ -108,7 +110,7 @@ class CaptionWindow : public runtime::Form {
 };
 
 TEST_F(MainTest, AnOpenSaverOrSettingsWindowEndsEveryStart) {
-  for (const wchar_t* caption : {kSaverCaption, kSettingsCaption}) {
+  for (const wchar_t* caption : {saver::kSaverCaption, kSettingsCaption}) {
     CaptionWindow running(caption);
     for (const wchar_t* command_line : {L"/s", L"/c", L"/p 1234", L""}) {
       VorteloB fresh;

@@ -22,7 +22,7 @@
 #include "saver/portable/rotation_run.h"
 #include "saver/win32/frame_probe.h"
 #include "saver/win32/vortelo_s.h"
-#include "startup/win32/vortelo_b.h"
+#include "startup/win32/saver_session.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ class DrawBench final : public runtime::Form {
   DrawBench()
       : Form(runtime::FormLook{}),
         Frame1({0, 0, kSide + 16.0, kSide + 16.0, RGB(0, 0, 0), false}),
-        Master({0, 0, kSide * runtime::twips_per_pixel_x(), kSide * runtime::twips_per_pixel_y(),
+        Master({0, 0, runtime::screen_scale().twips_x(kSide), runtime::screen_scale().twips_y(kSide),
                 RGB(0xC0, 0xC0, 0xC0)}) {}
 
   runtime::PictureBox& box() { return Master; }
@@ -191,11 +191,11 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "usage: saver_bench [--frames N (2 or more)] [--nearest]\n");
     return 2;
   }
-  startup::VorteloB module;
-  module.Settings = {kSpeed, kCount, std::int16_t(options.anti_alias ? 1 : 0), options.anti_alias};
+  const saver::SaverSettings settings{kSpeed, kCount, options.anti_alias};
+  startup::SystemSaverSession session;  // not begun: the system's state stays as it is
   FrameTimer timer(options.frames, frames_per_run());
   {
-    saver::Vortelo_S saver(module, {kSide, &timer});
+    saver::Vortelo_S saver(settings, session, {kSide, &timer});
     saver.load();
     timer.watch(saver.hwnd());
     runtime::run_message_loop();

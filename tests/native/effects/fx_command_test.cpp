@@ -97,6 +97,16 @@ TEST(FxCommandLine, RefusesBadCommandLines) {
       {"rotate", "--angle", "5", "--back-color", "black", "a", "b"},
       {"rotate", "--angle", "5", "a", ""},
       {"rotate", "--angle", "5", "", "b"},
+      {"pal", "a", "b"},
+      {"pal", "--op", "1.5", "a", "b"},
+      {"pal", "--op", "2147483648", "a", "b"},
+      {"pal", "--op", "1", "--amount", "32768", "a", "b"},
+      {"pal", "--op", "1", "--amount", "-32769", "a", "b"},
+      {"pal", "--op", "1", "--seed", "5", "a", "b"},
+      {"incpal", "--op", "1", "--color", "5", "a", "b"},
+      {"incpal", "--op", "10", "--seed", "-1", "a", "b"},
+      {"incpal", "--op", "10", "--seed", "4294967296", "a", "b"},
+      {"incpal", "--amount", "3", "a", "b"},
   };
   for (const auto& words : bad) {
     EXPECT_THROW(parse_fx_command(words), UsageError) << joined(words);
@@ -186,30 +196,42 @@ std::vector<std::uint8_t> member_result(const effects::Picture& input, std::uint
   return {work.begin(), work.end()};
 }
 
-TEST_F(FxRun, RotatesAsTheMemberDoesWithTheSameArguments) {
+// Every member with its options gives what the engine's member gives with the same
+// arguments on a box of the same background.
+TEST_F(FxRun, MembersRunAsTheEngineMembersDoWithTheSameArguments) {
   const effects::Picture input{9, 6, random_picture(9, 6, 21)};
   fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
   struct Case {
-    std::vector<std::string> options;
+    std::vector<std::string> words;
     std::uint32_t back;
     std::function<void(effects::PictureEngine&)> call;
   };
   const Case cases[] = {
-      {{"--angle", "33", "--aa", "--source", "undo", "--color", "&H00FF00", "--cx", "4.5", "--cy", "2"}, 0,
+      {{"rotate", "--angle", "33", "--aa", "--source", "undo", "--color", "&H00FF00", "--cx", "4.5", "--cy", "2"}, 0,
        [](auto& engine) { engine.ASM_Rotate(33, true, false, 0x00FF00, 4.5, 2.0); }},
-      {{"--angle=30"}, 0, [](auto& engine) { engine.ASM_Rotate(30); }},
-      {{"--angle", "-45", "--back-color", "0x123456"}, 0x123456, [](auto& engine) { engine.ASM_Rotate(-45); }},
-      {{"--angle", "45", "--color=-7", "--back-color=255"}, 255, [](auto& engine) { engine.ASM_Rotate(45, false, true, -7); }},
-      {{"--angle", "20", "--cy", "1e-400", "--cx", "-.5e1"}, 0,
+      {{"rotate", "--angle=30"}, 0, [](auto& engine) { engine.ASM_Rotate(30); }},
+      {{"rotate", "--angle", "-45", "--back-color", "0x123456"}, 0x123456, [](auto& engine) { engine.ASM_Rotate(-45); }},
+      {{"rotate", "--angle", "45", "--color=-7", "--back-color=255"}, 255,
+       [](auto& engine) { engine.ASM_Rotate(45, false, true, -7); }},
+      {{"rotate", "--angle", "20", "--cy", "1e-400", "--cx", "-.5e1"}, 0,
        [](auto& engine) { engine.ASM_Rotate(20, false, true, -1, -5.0, 0.0); }},
+      {{"pal", "--op", "6", "--amount", "40"}, 0, [](auto& engine) { engine.ASM_PalEffects(6, 40); }},
+      {{"pal", "--op=10"}, 0, [](auto& engine) { engine.ASM_PalEffects(10); }},
+      {{"pal", "--op", "0", "--amount=-1", "--color", "0xFF"}, 0, [](auto& engine) { engine.ASM_PalEffects(0, -1, 0xFF); }},
+      {{"pal", "--op", "21"}, 0, [](auto& engine) { engine.ASM_PalEffects(21); }},
+      {{"incpal", "--op", "10", "--amount", "3"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(10, 3); }},
+      {{"incpal", "--op", "10", "--seed", "0x40000000", "--back-color", "&HFFFFFF"}, 0xFFFFFF,
+       [](auto& engine) { engine.ASM_PalEffects(10); }},
+      {{"incpal", "--op", "10", "--seed=12345"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(10, 1, 12345u); }},
+      {{"incpal", "--op", "19"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(19); }},
   };
   for (const auto& [options, back, call] : cases) {
-    std::vector<std::string> words{"rotate"};
-    words.insert(words.end(), options.begin(), options.end());
+    std::vector<std::string> words = options;
     words.push_back(path("in.bmp"));
     words.push_back(path("out.bmp"));
     ASSERT_EQ(run(words), 0) << err_.str();
-    EXPECT_EQ(output_pixels("out.bmp"), member_result(input, back, call)) << options[0] << " " << options[1];
+    EXPECT_EQ(output_pixels("out.bmp"), member_result(input, back, call)) << options[0] << " " << options[1] << " "
+                                                                           << options[2];
     EXPECT_TRUE(err_.str().empty());
   }
 }
@@ -334,7 +356,8 @@ TEST_F(FxRun, ErrorsGiveOneLineAndLeaveTheOutputAlone) {
 TEST_F(FxRun, HelpGivesTheRangesTheParserAccepts) {
   ASSERT_EQ(run({"--help"}), 0);
   const std::string help = out_.str();
-  for (const char* text : {"rotate", "--angle", "--aa", "--source", "--color", "--cx", "--cy", "--back-color",
+  for (const char* text : {"rotate", "--angle", "--aa", "--source", "--color", "--cx", "--cy", "--back-color", "pal --op",
+                           "incpal --op", "--amount", "--seed", "19 TwoTone",
                            "-32768 to 32767", "finite decimal numbers", "3 (the member's own overflow"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }

@@ -14,8 +14,8 @@ inline runtime::FormLook host_look(const wchar_t* caption, int width_pixels, int
   look.in_taskbar = false;
   look.topmost = true;
   look.back_color = back_color;
-  look.width = width_pixels * runtime::twips_per_pixel_x();
-  look.height = height_pixels * runtime::twips_per_pixel_y();
+  look.width = runtime::screen_scale().twips_x(width_pixels);
+  look.height = runtime::screen_scale().twips_y(height_pixels);
   return look;
 }
 
