@@ -7,6 +7,7 @@
 // box. Each family lives in its own fuzz_*.cpp and is listed once in fuzz_families.cpp.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,13 @@ inline std::vector<std::uint8_t> fuzz_store(FuzzedDataProvider& data, int width,
   const auto bytes = data.ConsumeBytes<std::uint8_t>(store.size());
   std::copy(bytes.begin(), bytes.end(), store.begin());
   return store;
+}
+
+// A coordinate along a side: any float bit pattern (NaN, infinities and huge values
+// among them) or one near the picture.
+inline float fuzz_coordinate(FuzzedDataProvider& data, int side) {
+  if (data.ConsumeBool()) return std::bit_cast<float>(data.ConsumeIntegral<std::uint32_t>());
+  return data.ConsumeFloatingPointInRange(-2.0f * side - 2, 3.0f * side + 2);
 }
 
 // A fast path that differs from the portable one is a finding: stop with its name.

@@ -12,11 +12,6 @@ namespace effects_fuzz {
 
 namespace {
 
-float fuzz_centre(FuzzedDataProvider& data, int side) {
-  if (data.ConsumeBool()) return std::bit_cast<float>(data.ConsumeIntegral<std::uint32_t>());
-  return data.ConsumeFloatingPointInRange(-2.0f * side - 2, 3.0f * side + 2);
-}
-
 void fuzz_routine(FuzzedDataProvider& data) {
   const int width = fuzz_side(data), height = fuzz_side(data);
   effects::EffectParams params;
@@ -24,7 +19,7 @@ void fuzz_routine(FuzzedDataProvider& data) {
   params.PicHeight = height;
   params.EffectOp = data.ConsumeIntegralInRange(-1, 4);
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
-  const float A = fuzz_centre(data, width), B = fuzz_centre(data, height);
+  const float A = fuzz_coordinate(data, width), B = fuzz_coordinate(data, height);
   const std::int32_t C = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1080, 1080) : data.ConsumeIntegral<std::int32_t>();
   const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
 
