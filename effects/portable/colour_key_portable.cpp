@@ -29,13 +29,14 @@ struct Work {
     const std::uint8_t* p = at(x, y);
     return (static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2]) == key;
   }
-  // Each channel becomes f * p + (1 - f) * colour, rounded, limited to 0..255.
+  // Each channel becomes f * p + (1 - f) * colour, rounded, limited to 0..255; a weight
+  // that is not a number (which the member never passes) gives 0.
   void blend(int x, int y, float f) const {
     std::uint8_t* p = at(x, y);
     const double weight = f;
     for (int c = 0; c < 3; ++c) {
       const double v = round_half_even(weight * p[c] + (1 - weight) * colour[c]);
-      p[c] = static_cast<std::uint8_t>(std::max(std::min(v, 255.0), 0.0));
+      p[c] = v > 255 ? 255 : v >= 0 ? static_cast<std::uint8_t>(v) : 0;
     }
   }
 };

@@ -1,6 +1,7 @@
 // The pixel-effects routine. Every sub-mode reads the undo buffer and writes the work
 // buffer, addressing neighbours by fixed offsets: a row is W pixels.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -133,28 +134,55 @@ void RowWave(const Buffers& b, std::span<const float> table) {
   }
 }
 
+// The angle depends on the distance from the centre alone, so its cosine and sine are
+// computed once for the up to four pixels at (cx +- |dx|, cy +- |dy|); each pixel is then
+// mapped from its own dx and dy as the class does.
 void Swirl(const Buffers& b, int amount) {
   const double R = std::max(b.width, b.height);
   const int cx = b.width / 2;
   const int cy = b.height / 2;
   constexpr double pi = std::numbers::pi;
   const double k = amount == 1 ? pi / 2 : amount == 2 ? pi : amount == 4 ? 3 * pi / 2 : 2 * pi;
-  for (int y = b.height; y >= 1; --y) {
-    for (int x = b.width; x >= 1; --x) {
-      std::uint8_t* out = b.out(x, y);
-      const double dx = x - cx;
-      const double dy = y - cy;
-      const double theta = std::sqrt(dx * dx + dy * dy) / R * k;
-      const double C = static_cast<float>(std::cos(theta));
-      const double S = static_cast<float>(std::sin(theta));
-      const double sx = round_half_even(dx * C - dy * S + cx);
-      const double sy = round_half_even(dx * S + dy * C + cy);
-      // The outermost columns and rows are not accepted as sources.
-      if (!(sx > 1 && sx < b.width && sy > 1 && sy < b.height)) {
-        std::memcpy(out, b.colour, 3);
-        continue;
+  const auto map = [&](int x, int y, double C, double S) {
+    std::uint8_t* out = b.out(x, y);
+    const double dx = x - cx;
+    const double dy = y - cy;
+    const double sx = round_half_even(dx * C - dy * S + cx);
+    const double sy = round_half_even(dx * S + dy * C + cy);
+    // The outermost columns and rows are not accepted as sources.
+    if (!(sx > 1 && sx < b.width && sy > 1 && sy < b.height)) {
+      std::memcpy(out, b.colour, 3);
+      return;
+    }
+    std::memcpy(out, b.in(static_cast<int>(sx), static_cast<int>(sy)), 3);
+  };
+  const int reach_x = std::max(cx - 1, b.width - cx);
+  const int reach_y = std::max(cy - 1, b.height - cy);
+  // Angles for a block of column distances at a time, so that the rows are still
+  // written in order and wide pictures need no more than the block.
+  constexpr int block = 1024;
+  std::array<double, block> C{}, S{};
+  for (int ady = 0; ady <= reach_y; ++ady) {
+    for (int first = 0; first <= reach_x; first += block) {
+      const int count = std::min(block, reach_x - first + 1);
+      for (int i = 0; i < count; ++i) {
+        const double adx = first + i;
+        const double theta = std::sqrt(adx * adx + static_cast<double>(ady) * ady) / R * k;
+        C[static_cast<std::size_t>(i)] = static_cast<float>(std::cos(theta));
+        S[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(theta));
       }
-      std::memcpy(out, b.in(static_cast<int>(sx), static_cast<int>(sy)), 3);
+      for (const int y_sign : {1, -1}) {
+        const int y = cy + y_sign * ady;
+        if (y < 1 || y > b.height || (ady == 0 && y_sign < 0)) continue;
+        for (const int x_sign : {1, -1}) {
+          for (int i = 0; i < count; ++i) {
+            const int adx = first + i;
+            const int x = cx + x_sign * adx;
+            if (x < 1 || x > b.width || (adx == 0 && x_sign < 0)) continue;
+            map(x, y, C[static_cast<std::size_t>(i)], S[static_cast<std::size_t>(i)]);
+          }
+        }
+      }
     }
   }
 }

@@ -295,6 +295,20 @@ TEST(ColourKeyRoutine, NoAmountOrPictureSizeWritesOutsideTheWorkBuffer) {
   }
 }
 
+TEST(ColourKeyRoutine, WeightsThatAreNotNumbersBlendToZero) {
+  for (const auto& [A, B] : {std::pair{std::numeric_limits<float>::quiet_NaN(), 0.1f},
+                            std::pair{0.9f, std::numeric_limits<float>::infinity()}}) {
+    GuardedStore store(3, 3, 8);
+    for (std::size_t i = 0; i < store.buffer_bytes(); i += 4) effects::write_colour(store.buffer(2).data() + i, 0x000050);
+    effects::write_colour(store.buffer(2).data() + effects::pixel_offset(3, 2, 2), 0);
+    store.params.EffectOp = 4;
+    store.params.EffectAmount = 1;
+    store.params.EffectColor = 0;
+    colour_key_routine(store.params, A, B);
+    EXPECT_EQ(store.buffer(2)[0], 0) << A << ", " << B;
+  }
+}
+
 TEST(ColourKeyRoutine, SpecklePlacesBelowOneSetNoPixel) {
   for (const float place : {-0.5f, -1e30f, std::numeric_limits<float>::quiet_NaN()}) {
     GuardedStore store(5, 5, 7);

@@ -3,7 +3,10 @@
 // pictures too small for a sub-mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -217,6 +220,50 @@ TEST(PixelEffectsMember, SwirlTakesTheColourForSourcesOnTheOutermostRowsAndColum
   narrow.engine.ASM_PixelEffects(5, 2, 0x123456);
   for (int y = 1; y <= 7; ++y) {
     for (int x = 1; x <= 2; ++x) EXPECT_EQ(rgb_at(narrow.work(), 2, x, y), colour) << "(" << x << ", " << y << ")";
+  }
+}
+
+// The class's Swirl, pixel by pixel: the routine shares each angle among the pixels at
+// the same distance, which must not change a byte.
+std::vector<std::uint8_t> swirl_pixel_by_pixel(const std::vector<std::uint8_t>& undo, std::vector<std::uint8_t> work,
+                                               int width, int height, int amount, std::uint32_t colour) {
+  const double R = std::max(width, height);
+  const int cx = width / 2, cy = height / 2;
+  const double pi = 3.14159265358979323846;
+  const double k = amount == 1 ? pi / 2 : amount == 2 ? pi : amount == 4 ? 3 * pi / 2 : 2 * pi;
+  for (int y = 1; y <= height; ++y) {
+    for (int x = 1; x <= width; ++x) {
+      const double dx = x - cx, dy = y - cy;
+      const double theta = std::sqrt(dx * dx + dy * dy) / R * k;
+      const double C = static_cast<float>(std::cos(theta)), S = static_cast<float>(std::sin(theta));
+      const double sx = std::nearbyint(dx * C - dy * S + cx), sy = std::nearbyint(dx * S + dy * C + cy);
+      std::uint8_t* out = work.data() + pixel_offset(width, x, y);
+      const bool inside = sx > 1 && sx < width && sy > 1 && sy < height;
+      const std::uint32_t bytes = inside ? rgb_at(undo, width, static_cast<int>(sx), static_cast<int>(sy))
+                                         : colour_as_rgb(colour);
+      out[0] = static_cast<std::uint8_t>(bytes);
+      out[1] = static_cast<std::uint8_t>(bytes >> 8);
+      out[2] = static_cast<std::uint8_t>(bytes >> 16);
+    }
+  }
+  return work;
+}
+
+TEST(PixelEffectsRoutine, SwirlGivesEveryPixelItsOwnMapping) {
+  for (int number = 1; number <= 60; ++number) {
+    std::mt19937 random(static_cast<std::uint32_t>(number));
+    // Case 1 is wider than two blocks of column distances (1024 each).
+    const int width = number == 1 ? 2100 : static_cast<int>(random() % 40) + 1;
+    const int height = number == 1 ? 3 : static_cast<int>(random() % 40) + 1;
+    const int amount = static_cast<int>(random() % 6);
+    const auto colour = static_cast<std::uint32_t>(random());
+    GuardedStore store(width, height, static_cast<std::uint32_t>(number));
+    const auto expected = swirl_pixel_by_pixel(store.copy(3), store.copy(2), width, height, amount, colour);
+    store.params.EffectOp = 5;
+    store.params.EffectAmount = amount;
+    store.params.EffectColor = colour;
+    pixel_effects_routine(store.params, {});
+    ASSERT_EQ(store.copy(2), expected) << "case " << number << ": " << width << " x " << height << ", amount " << amount;
   }
 }
 
