@@ -144,7 +144,7 @@ void PictureEngine::ASM_PixelEffects(std::int32_t OpCode, std::int16_t Amount, s
         wave_table[static_cast<std::size_t>(i - 1)] = std::min(std::max(T, 1.0f), static_cast<float>(pixel_height_));
       }
     }
-    pixel_effects_routine(params_, wave_table);
+    pixel_effects_routine(params_, wave_table, filter_kernels(kernels_up_to_));
   }
   if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
 }

@@ -21,11 +21,16 @@
 #include <span>
 
 #include "effects/portable/effect_params.h"
+#include "effects/portable/filter_kernels.h"
 
 namespace effects {
 
 // `wave_table` holds T(1) at index 0; RowWave needs at least H entries (the member
-// builds max(W, H)) and does nothing with fewer. Other sub-modes do not read it.
+// builds max(W, H)) and does nothing with fewer. Other sub-modes do not read it. Edges,
+// Relief and Emboss use the fastest filter kernels the processor supports.
 void pixel_effects_routine(const EffectParams& params, std::span<const float> wave_table);
+
+// Uses the given filter kernels (tests and benchmarks compare them).
+void pixel_effects_routine(const EffectParams& params, std::span<const float> wave_table, const FilterKernels& kernels);
 
 }  // namespace effects

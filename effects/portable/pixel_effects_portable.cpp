@@ -1,5 +1,6 @@
 // The pixel-effects routine. Every sub-mode reads the undo buffer and writes the work
-// buffer, addressing neighbours by fixed offsets: a row is W pixels.
+// buffer, addressing neighbours by fixed offsets: a row is W pixels. The 3 x 3 filters
+// come from the filter kernels (filter_kernels.h).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "effects/portable/filter_kernels.h"
 #include "effects/portable/pixel_effects.h"
 #include "effects/portable/pixel_layout.h"
 #include "effects/portable/round_half_even.h"
@@ -84,43 +86,16 @@ void Average(const Buffers& b, int amount) {
   }
 }
 
-// Runs `channel(p, up, c)` for every interior pixel and colour byte c, writing its
-// result; p points at the source pixel, up is one row in bytes.
-template <class Channel>
-void for_interior(const Buffers& b, Channel channel) {
-  const std::ptrdiff_t up = static_cast<std::ptrdiff_t>(b.row_bytes());
+// A 3 x 3 filter over rows 2..H - 1, columns 2..W - 1.
+void filter_interior(const Buffers& b, FilterPass pass) {
+  if (b.width < 3) return;
+  const std::size_t row_bytes = b.row_bytes();
+  const std::uint32_t colour = b.colour[0] | (b.colour[1] << 8) | (b.colour[2] << 16);
   for (int y = 2; y < b.height; ++y) {
-    for (int x = 2; x < b.width; ++x) {
-      const std::uint8_t* p = b.in(x, y);
-      std::uint8_t* out = b.out(x, y);
-      for (int c = 0; c < 3; ++c) out[c] = channel(p + c, up, b.colour[c]);
-    }
+    const std::uint8_t* row = b.in(1, y);
+    const FilterRow r{row - row_bytes, row, row + row_bytes, b.out(1, y), b.width, colour};
+    pass(r, 2, b.width - 1);
   }
-}
-
-void Edges(const Buffers& b) {
-  for_interior(b, [](const std::uint8_t* p, std::ptrdiff_t up, int colour) {
-    const int neighbours = p[-up - 4] + p[-up] + p[-up + 4] + p[-4] + p[4] + p[up - 4] + p[up] + p[up + 4];
-    const int v = 8 * p[0] - neighbours + colour;
-    return static_cast<std::uint8_t>(std::max(std::min(v, 255), 0));
-  });
-}
-
-void Relief(const Buffers& b) {
-  for_interior(b, [](const std::uint8_t* p, std::ptrdiff_t up, int colour) {
-    const int v = std::abs(p[0] - p[up + 4] - colour);
-    return static_cast<std::uint8_t>(std::min(v, 255));
-  });
-}
-
-void Emboss(const Buffers& b) {
-  for_interior(b, [](const std::uint8_t* p, std::ptrdiff_t up, int colour) {
-    const int K = p[up] + 2 * p[up + 4] + p[4] - p[-4] - 2 * p[-up - 4] - p[-up];
-    const int s = p[0] + K;
-    if (s < 0) return static_cast<std::uint8_t>(colour);
-    const int v = s / 2 + 50;
-    return static_cast<std::uint8_t>(v > 255 ? colour : v);
-  });
 }
 
 void RowWave(const Buffers& b, std::span<const float> table) {
@@ -190,6 +165,10 @@ void Swirl(const Buffers& b, int amount) {
 }  // namespace
 
 void pixel_effects_routine(const EffectParams& params, std::span<const float> wave_table) {
+  pixel_effects_routine(params, wave_table, filter_kernels());
+}
+
+void pixel_effects_routine(const EffectParams& params, std::span<const float> wave_table, const FilterKernels& kernels) {
   if (params.PicWidth < 1 || params.PicHeight < 1) return;
   const std::size_t buffer_bytes = static_cast<std::size_t>(params.PicWidth) * 4 * static_cast<std::size_t>(params.PicHeight);
   const std::uint32_t colour = colour_as_pixel_bytes(params.EffectColor);
@@ -201,10 +180,10 @@ void pixel_effects_routine(const EffectParams& params, std::span<const float> wa
                          static_cast<std::uint8_t>(colour >> 16)}};
   switch (params.EffectOp) {
     case 0: Average(buffers, params.EffectAmount); break;
-    case 1: Edges(buffers); break;
-    case 2: Relief(buffers); break;
+    case 1: filter_interior(buffers, kernels.Edges); break;
+    case 2: filter_interior(buffers, kernels.Relief); break;
     case 3: RowWave(buffers, wave_table); break;
-    case 4: Emboss(buffers); break;
+    case 4: filter_interior(buffers, kernels.Emboss); break;
     case 5: Swirl(buffers, params.EffectAmount); break;
     default: break;
   }

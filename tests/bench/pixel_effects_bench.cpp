@@ -1,8 +1,8 @@
-// Pixel-effects speed at 512 x 512, each sub-mode of the portable routine (the only
-// kernels it has) against the OpenCV one-thread operation of the same kind: filter2D
-// with the sub-mode's 3 x 3 kernel for Average, Edges, Relief and Emboss, remap to the
-// nearest pixel for RowWave and Swirl (OpenCV is given the map; the routine computes
-// its own).
+// Pixel-effects speed at 512 x 512, each sub-mode (the 3 x 3 filters Edges, Relief and
+// Emboss on every filter kernel set, the others on their one pass) against the OpenCV
+// one-thread operation of the same kind: filter2D with the sub-mode's kernel for
+// Average, Edges, Relief and Emboss, remap to the nearest pixel for RowWave and Swirl
+// (OpenCV is given the map; the routine computes its own).
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/portable/filter_kernels.h"
 #include "effects/portable/pixel_effects.h"
 #include "tests/bench/bench_family.h"
 #include "tests/bench/bench_store.h"
@@ -79,18 +80,31 @@ void make_maps(int op, cv::Mat& map_x, cv::Mat& map_y) {
   }
 }
 
+bool is_filter(const SubMode& mode) { return mode.op == 1 || mode.op == 2 || mode.op == 4; }
+
+// The filters run on every filter kernel set; the other sub-modes have one pass.
+std::vector<const effects::FilterKernels*> kernel_sets(const SubMode& mode) {
+  if (!is_filter(mode)) return {&effects::portable_filter_kernels};
+  const auto all = effects::supported_filter_kernels();
+  return {all.begin(), all.end()};
+}
+
+std::string case_name(const SubMode& mode, const char* who) { return std::string("pixel_") + mode.name + "/" + who; }
+
 void register_benchmarks() {
   cv::setNumThreads(1);
   for (const SubMode& mode : sub_modes) {
-    register_on(std::string("pixel_") + mode.name + "/portable", store(), [mode](BenchStore& s) {
-      s.params.EffectOp = mode.op;
-      s.params.EffectAmount = mode.amount;
-      effects::pixel_effects_routine(s.params, wave_table());
-    });
+    for (const effects::FilterKernels* kernels : kernel_sets(mode)) {
+      register_on(case_name(mode, effects::instruction_set_name(kernels->set)), store(), [mode, kernels](BenchStore& s) {
+        s.params.EffectOp = mode.op;
+        s.params.EffectAmount = mode.amount;
+        effects::pixel_effects_routine(s.params, wave_table(), *kernels);
+      });
+    }
     cv::Mat map_x, map_y;
     if (mode.op == 3 || mode.op == 5) make_maps(mode.op, map_x, map_y);
     const cv::Mat kernel = kernel_of(mode.op, mode.amount);
-    register_on(std::string("pixel_") + mode.name + "/opencv", store(), [mode, map_x, map_y, kernel](BenchStore& s) {
+    register_on(case_name(mode, "opencv"), store(), [mode, map_x, map_y, kernel](BenchStore& s) {
       const cv::Mat source(bench_side, bench_side, CV_8UC4, s.buffer(3));
       cv::Mat destination(bench_side, bench_side, CV_8UC4, s.buffer(2));
       if (mode.op == 3 || mode.op == 5) {
@@ -106,11 +120,15 @@ void print_table(const Timings& ms) {
   std::printf("\nPixel effects %d x %d, real time per call (ratio: to the OpenCV one-thread operation named)\n",
               bench_side, bench_side);
   for (const SubMode& mode : sub_modes) {
-    const std::string portable = std::string("pixel_") + mode.name + "/portable";
-    const std::string opencv = std::string("pixel_") + mode.name + "/opencv";
-    if (!ms.count(portable) || !ms.count(opencv)) continue;
-    std::printf("  %-9s portable %8.4f ms  %6.2f ns/pixel  %5.2fx opencv %-8s (%.4f ms)\n", mode.name, ms.at(portable),
-                ns_per_pixel(ms.at(portable)), ms.at(portable) / ms.at(opencv), mode.yardstick, ms.at(opencv));
+    const std::string opencv = case_name(mode, "opencv");
+    if (!ms.count(opencv)) continue;
+    for (const effects::FilterKernels* kernels : kernel_sets(mode)) {
+      const char* set = effects::instruction_set_name(kernels->set);
+      const std::string name = case_name(mode, set);
+      if (!ms.count(name)) continue;
+      std::printf("  %-9s %-8s %8.4f ms  %6.2f ns/pixel  %5.2fx opencv %-8s (%.4f ms)\n", mode.name, set, ms.at(name),
+                  ns_per_pixel(ms.at(name)), ms.at(name) / ms.at(opencv), mode.yardstick, ms.at(opencv));
+    }
   }
 }
 

@@ -1,7 +1,6 @@
-// The pixel effects: the routine with any size, op code, amount and colour, RowWave
-// with a table of any length and any floats; then the member through an engine. The
-// routine has only its portable pass, so the finding is any access outside the store or
-// undefined behaviour.
+// The pixel effects: the routine over every filter kernel set with any size, op code,
+// amount and colour, RowWave with a table of any length and any floats; then the member
+// through an engine.
 #include <bit>
 #include <vector>
 
@@ -26,9 +25,19 @@ void fuzz_routine(FuzzedDataProvider& data) {
     entry = data.ConsumeBool() ? std::bit_cast<float>(data.ConsumeIntegral<std::uint32_t>())
                                : data.ConsumeFloatingPointInRange(-2.0f, height + 2.0f);
   }
-  std::vector<std::uint8_t> store = fuzz_store(data, width, height);
-  params.PixelBase = store.data();
-  effects::pixel_effects_routine(params, table);
+  const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
+
+  std::vector<std::uint8_t> expected;
+  for (const effects::FilterKernels* kernels : effects::supported_filter_kernels()) {
+    std::vector<std::uint8_t> store = start;
+    params.PixelBase = store.data();
+    effects::pixel_effects_routine(params, table, *kernels);
+    if (kernels->set == effects::InstructionSet::portable) {
+      expected = store;
+    } else {
+      require_same(store == expected, effects::instruction_set_name(kernels->set));
+    }
+  }
 }
 
 void fuzz_member(FuzzedDataProvider& data) {
