@@ -72,12 +72,6 @@ void fuzz_member(FuzzedDataProvider& data) {
 
 }  // namespace
 
-void fuzz_colour_key(FuzzedDataProvider& data) {
-  if (data.ConsumeBool()) {
-    fuzz_routine(data);
-  } else {
-    fuzz_member(data);
-  }
-}
+void fuzz_colour_key(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
 
 }  // namespace effects_fuzz

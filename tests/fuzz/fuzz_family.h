@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "effects/portable/bmp_file.h"
+#include "effects/portable/cpu_features.h"
+#include "effects/portable/effect_params.h"
 
 namespace effects_fuzz {
 
@@ -56,6 +58,31 @@ inline void require_same(bool same, const char* what) {
   if (same) return;
   std::fprintf(stderr, "effects_fuzz: %s differs from the portable bytes\n", what);
   std::abort();
+}
+
+// Runs `routine(params, kernels)` for every set in `sets` (the portable one first), each
+// on its own copy of `start` as the store; a set that leaves other bytes than the
+// portable one is a finding.
+template <class Kernels, class Routine>
+void require_same_over_sets(std::span<const Kernels* const> sets, effects::EffectParams params,
+                            const std::vector<std::uint8_t>& start, Routine routine) {
+  std::vector<std::uint8_t> expected;
+  for (const Kernels* kernels : sets) {
+    std::vector<std::uint8_t> store = start;
+    params.PixelBase = store.data();
+    routine(params, *kernels);
+    if (kernels->set == effects::InstructionSet::portable) {
+      expected = store;
+    } else {
+      require_same(store == expected, effects::instruction_set_name(kernels->set));
+    }
+  }
+}
+
+// A family's two halves: its routine, or its members through an engine.
+inline void routine_or_members(FuzzedDataProvider& data, void (*routine)(FuzzedDataProvider&),
+                               void (*members)(FuzzedDataProvider&)) {
+  (data.ConsumeBool() ? routine : members)(data);
 }
 
 }  // namespace effects_fuzz

@@ -24,17 +24,10 @@ void fuzz_routine(FuzzedDataProvider& data) {
   const std::int32_t C = data.ConsumeBool() ? data.ConsumeIntegralInRange(-100, 100) : data.ConsumeIntegral<std::int32_t>();
   const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
 
-  std::vector<std::uint8_t> expected;
-  for (const effects::MagnifyKernels* kernels : effects::supported_magnify_kernels()) {
-    std::vector<std::uint8_t> store = start;
-    params.PixelBase = store.data();
-    effects::magnify_routine(params, A, B, C, *kernels);
-    if (kernels->set == effects::InstructionSet::portable) {
-      expected = store;
-    } else {
-      require_same(store == expected, effects::instruction_set_name(kernels->set));
-    }
-  }
+  const auto run = [&](const effects::EffectParams& on, const auto& kernels) {
+    effects::magnify_routine(on, A, B, C, kernels);
+  };
+  require_same_over_sets(effects::supported_magnify_kernels(), params, start, run);
 }
 
 void fuzz_member(FuzzedDataProvider& data) {
@@ -60,12 +53,6 @@ void fuzz_member(FuzzedDataProvider& data) {
 
 }  // namespace
 
-void fuzz_magnify(FuzzedDataProvider& data) {
-  if (data.ConsumeBool()) {
-    fuzz_routine(data);
-  } else {
-    fuzz_member(data);
-  }
-}
+void fuzz_magnify(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
 
 }  // namespace effects_fuzz

@@ -27,17 +27,10 @@ void fuzz_routine(FuzzedDataProvider& data) {
   }
   const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
 
-  std::vector<std::uint8_t> expected;
-  for (const effects::FilterKernels* kernels : effects::supported_filter_kernels()) {
-    std::vector<std::uint8_t> store = start;
-    params.PixelBase = store.data();
-    effects::pixel_effects_routine(params, table, *kernels);
-    if (kernels->set == effects::InstructionSet::portable) {
-      expected = store;
-    } else {
-      require_same(store == expected, effects::instruction_set_name(kernels->set));
-    }
-  }
+  const auto run = [&](const effects::EffectParams& on, const auto& kernels) {
+    effects::pixel_effects_routine(on, table, kernels);
+  };
+  require_same_over_sets(effects::supported_filter_kernels(), params, start, run);
 }
 
 void fuzz_member(FuzzedDataProvider& data) {
@@ -57,12 +50,6 @@ void fuzz_member(FuzzedDataProvider& data) {
 
 }  // namespace
 
-void fuzz_pixel_effects(FuzzedDataProvider& data) {
-  if (data.ConsumeBool()) {
-    fuzz_routine(data);
-  } else {
-    fuzz_member(data);
-  }
-}
+void fuzz_pixel_effects(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
 
 }  // namespace effects_fuzz
