@@ -18,10 +18,8 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  const int width = fuzz_side(data), height = fuzz_side(data);
-  effects::EffectParams params;
-  params.PicWidth = width;
-  params.PicHeight = height;
+  effects::EffectParams params = fuzz_record(data);
+  const int width = params.PicWidth, height = params.PicHeight;
   params.EffectOp = data.ConsumeIntegralInRange(-1, 10);
   params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(-2, 30) : data.ConsumeIntegral<std::int16_t>();
   // Key black or white, so that the provider's zeros and 0xFF runs make key pixels.

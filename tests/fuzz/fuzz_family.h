@@ -29,6 +29,14 @@ inline int fuzz_side(FuzzedDataProvider& data) {
   return data.ConsumeBool() ? data.ConsumeIntegralInRange(0, 3) : data.ConsumeIntegralInRange(0, 40);
 }
 
+// A routine's record with a fuzzed size; the rest is the family's to fill.
+inline effects::EffectParams fuzz_record(FuzzedDataProvider& data) {
+  effects::EffectParams params;
+  params.PicWidth = fuzz_side(data);
+  params.PicHeight = fuzz_side(data);
+  return params;
+}
+
 // W x H pixels from the provider (zeros once it runs dry).
 inline effects::Picture fuzz_picture(FuzzedDataProvider& data, int width, int height) {
   effects::Picture picture{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};

@@ -14,10 +14,8 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  const int width = fuzz_side(data), height = fuzz_side(data);
-  effects::EffectParams params;
-  params.PicWidth = width;
-  params.PicHeight = height;
+  effects::EffectParams params = fuzz_record(data);
+  const int width = params.PicWidth, height = params.PicHeight;
   params.EffectOp = data.ConsumeIntegralInRange(-1, 2);
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   const float A = fuzz_coordinate(data, width), B = fuzz_coordinate(data, height);

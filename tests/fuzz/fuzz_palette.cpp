@@ -9,10 +9,8 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  const int width = fuzz_side(data), height = fuzz_side(data);
-  effects::EffectParams params;
-  params.PicWidth = width;
-  params.PicHeight = height;
+  effects::EffectParams params = fuzz_record(data);
+  const int width = params.PicWidth, height = params.PicHeight;
   params.EffectOp = data.ConsumeIntegralInRange(-1, 21);
   params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(-300, 300) : data.ConsumeIntegral<std::int32_t>();
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
