@@ -1,5 +1,6 @@
 #include "effects/portable/palette.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "effects/portable/round_half_even.h"
@@ -35,8 +36,11 @@ void noise(PixelRun run, std::int32_t a, std::uint32_t seed) {
     std::uint8_t* pixel = run.first + 4 * i;
     for (int c = 0; c < 3; ++c) {
       seed = next_noise_seed(seed);
-      const double v = round_half_even(pixel[c] + offset[seed & 0xFF]);
-      pixel[c] = static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+      // Clamped as a whole number, which compiles without branches: the noise bytes are
+      // random, so branches on them would be mispredicted half the time. |v| stays far
+      // below 2^63: |S| < 2^31.
+      const auto v = static_cast<std::int64_t>(round_half_even(pixel[c] + offset[seed & 0xFF]));
+      pixel[c] = static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255));
     }
   }
 }

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "effects/portable/palette_kernels.h"
-#include "effects/portable/rotation_kernels_x86.h"  // EFFECTS_SIMD_ENTRY
+#include "effects/portable/simd_entry.h"
 
 namespace effects {
 

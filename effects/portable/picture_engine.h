@@ -6,8 +6,8 @@
 // Members keep the class's own names and order of steps. A member with no box bound
 // shows "You must assign a picturebox to the class first!" and does nothing else,
 // except `AutoDraw` and `ShowBuffer`, which throw NoBoxBound to their caller.
-// The routines' arithmetic is documented in rotation.h, pixel_effects.h, colour_key.h
-// and magnify.h.
+// The routines' arithmetic is documented in rotation.h, palette.h, pixel_effects.h,
+// colour_key.h and magnify.h.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>

@@ -99,6 +99,7 @@ double leading_number_of(std::basic_string_view<Char> text) {
 
 }  // namespace
 
+std::uint8_t to_uint8(double value) { return to_whole<std::uint8_t>(value); }
 std::int16_t to_int16(double value) { return to_whole<std::int16_t>(value); }
 std::int32_t to_int32(double value) { return to_whole<std::int32_t>(value); }
 
@@ -114,6 +115,20 @@ double parse_number(std::string_view text) {
 
 double leading_number(std::string_view text) { return leading_number_of(text); }
 double leading_number(std::wstring_view text) { return leading_number_of(text); }
+
+bool parse_boolean(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  const auto spelled = [&](std::string_view word) {
+    return std::equal(text.begin(), text.end(), word.begin(), word.end(),
+                      [](char a, char b) { return (a | 0x20) == b; });
+  };
+  if (spelled("true")) return true;
+  if (spelled("false")) return false;
+  return parse_number(text) != 0;
+}
+
+std::string boolean_text(bool value) { return value ? "True" : "False"; }
 
 std::string number_text(long long value) { return std::to_string(value); }
 

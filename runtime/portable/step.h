@@ -15,4 +15,14 @@ void run_step(Step&& step) noexcept {
   }
 }
 
+// The same, with `recovery` run in place of what a failed step left undone.
+template <class Step, class Recovery>
+void run_step_or(Step&& step, Recovery&& recovery) noexcept {
+  try {
+    step();
+  } catch (const std::exception&) {
+    run_step(recovery);
+  }
+}
+
 }  // namespace runtime

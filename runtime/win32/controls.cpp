@@ -5,6 +5,41 @@
 #include "runtime/win32/screen.h"
 
 namespace runtime {
+namespace {
+
+constexpr wchar_t kKeyPreviewProperty[] = L"VorteloKeyPreview";
+
+BOOL CALLBACK collect_control(HWND child, LPARAM list) {
+  if (auto* control = dynamic_cast<ChildControl*>(WindowBase::of(child))) {
+    reinterpret_cast<std::vector<ChildControl*>*>(list)->push_back(control);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<ChildControl*> Container::controls() const {
+  std::vector<ChildControl*> found;
+  EnumChildWindows(container_hwnd(), collect_control, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+const PropertyBag* Container::stored_entries_of(std::string_view control_name) const {
+  return stored_properties_ ? &stored_properties_->find(control_name) : nullptr;
+}
+
+PropertyBag& Container::entries_to_store(std::string_view control_name) const {
+  if (!stored_properties_) stored_properties_.emplace();
+  return stored_properties_->of(control_name);
+}
+
+void set_key_preview(HWND form, bool key_preview) {
+  if (key_preview) {
+    SetPropW(form, kKeyPreviewProperty, HANDLE(1));
+  } else {
+    RemovePropW(form, kKeyPreviewProperty);
+  }
+}
 
 void ChildControl::create_in(const Container& parent) {
   if (exists()) return;
@@ -14,12 +49,15 @@ void ChildControl::create_in(const Container& parent) {
          to_pixels_x(look_.width), to_pixels_y(look_.height));
 }
 
-int ChildControl::to_pixels_x(double units) const {
-  return twips_ ? screen_scale().whole_pixels_x(units) : whole_pixels(units);
+int placed_pixels_x(bool in_twips, double units) {
+  return in_twips ? screen_scale().whole_pixels_x(units) : whole_pixels(units);
 }
-int ChildControl::to_pixels_y(double units) const {
-  return twips_ ? screen_scale().whole_pixels_y(units) : whole_pixels(units);
+int placed_pixels_y(bool in_twips, double units) {
+  return in_twips ? screen_scale().whole_pixels_y(units) : whole_pixels(units);
 }
+
+int ChildControl::to_pixels_x(double units) const { return placed_pixels_x(twips_, units); }
+int ChildControl::to_pixels_y(double units) const { return placed_pixels_y(twips_, units); }
 double ChildControl::to_units_x(int pixels) const { return twips_ ? screen_scale().twips_x(pixels) : pixels; }
 double ChildControl::to_units_y(int pixels) const { return twips_ ? screen_scale().twips_y(pixels) : pixels; }
 
@@ -82,8 +120,12 @@ std::optional<LRESULT> ChildControl::handle(UINT message, WPARAM wparam, LPARAM 
     case WM_CHAR:
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
-      // Key preview: the form sees every key, whichever control has the focus.
-      return SendMessageW(GetAncestor(hwnd(), GA_ROOT), message, wparam, lparam);
+    {
+      // Key preview: a form that asks for it sees every key, whichever control has the focus.
+      const HWND form = GetAncestor(hwnd(), GA_ROOT);
+      if (!GetPropW(form, kKeyPreviewProperty)) return SurfaceWindow::handle(message, wparam, lparam);
+      return SendMessageW(form, message, wparam, lparam);
+    }
     default:
       return SurfaceWindow::handle(message, wparam, lparam);
   }
@@ -95,14 +137,12 @@ std::optional<LRESULT> PictureBox::handle(UINT message, WPARAM wparam, LPARAM lp
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
       pressed_ = true;
-      SetCapture(hwnd());
-      return 0;
+      break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-      if (!pressed_) return 0;
+      if (!pressed_) break;
       pressed_ = false;
-      ReleaseCapture();
       RECT client{};
       GetClientRect(hwnd(), &client);
       const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
@@ -112,14 +152,16 @@ std::optional<LRESULT> PictureBox::handle(UINT message, WPARAM wparam, LPARAM lp
       const bool inside = PtInRect(&client, at) && (!shaped || PtInRegion(region, at.x, at.y));
       DeleteObject(region);
       if (inside && on_click) on_click();
-      return 0;
+      break;
     }
     case WM_CAPTURECHANGED:
       pressed_ = false;
-      return 0;
+      break;
     default:
-      return ChildControl::handle(message, wparam, lparam);
+      break;
   }
+  // The press, move and release handlers and the capture are the base's.
+  return ChildControl::handle(message, wparam, lparam);
 }
 
 }  // namespace runtime

@@ -7,19 +7,54 @@
 // members. Several controls of one kind form an array simply as std::array, their shared
 // handler receiving the index.
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
 
+#include "runtime/portable/font_spec.h"
+#include "runtime/portable/property_store.h"
 #include "runtime/win32/surface_window.h"
 
 namespace runtime {
+
+class ChildControl;
 
 class Container {
  public:
   virtual HWND container_hwnd() const = 0;
   virtual bool places_in_twips() const = 0;
+  // The font its controls take unless they are given their own.
+  virtual FontSpec ambient_font() const { return FontSpec{}; }
+
+  // Every control of the toolkit inside the container, at any depth, in creation order.
+  std::vector<ChildControl*> controls() const;
+
+  // The stored properties of the user controls inside it, by control name. A user control
+  // created in a container that has stored properties (even none of its own) reads its
+  // entries; in a container that never had any it starts as a brand-new instance. A
+  // property-changed notice marks the container's copy changed, so that it is written out.
+  void set_stored_properties(FormProperties properties) const { stored_properties_ = std::move(properties); }
+  const PropertyBag* stored_entries_of(std::string_view control_name) const;
+  PropertyBag& entries_to_store(std::string_view control_name) const;
+  const FormProperties* stored_properties() const { return stored_properties_ ? &*stored_properties_ : nullptr; }
+  bool stored_properties_changed() const { return stored_properties_changed_; }
+  void mark_stored_properties_changed() const { stored_properties_changed_ = true; }
 
  protected:
   ~Container() = default;
+
+ private:
+  // The container's copy of what is stored; changing it changes nothing the container shows.
+  mutable std::optional<FormProperties> stored_properties_;
+  mutable bool stored_properties_changed_ = false;
 };
+
+// A length in a container's units (twips or pixels) as whole pixels.
+int placed_pixels_x(bool in_twips, double units);
+int placed_pixels_y(bool in_twips, double units);
+
+// Whether the form `form` sees the keys of its controls first (key preview).
+void set_key_preview(HWND form, bool key_preview);
 
 struct ControlLook {
   double left = 0, top = 0, width = 0, height = 0;  // the container's units
@@ -59,12 +94,15 @@ class ChildControl : public SurfaceWindow {
   bool twips_ = false;
 };
 
-// A picture box: pixel scale inside. A click (any button pressed and released over it)
-// raises on_click.
-class PictureBox : public ChildControl {
+// A picture box: pixel scale inside, and a container that places in pixels. A click (any
+// button pressed and released over it) raises on_click.
+class PictureBox : public ChildControl, public Container {
  public:
   explicit PictureBox(ControlLook look) : ChildControl(look) {}
   std::function<void()> on_click;
+
+  HWND container_hwnd() const override { return hwnd(); }
+  bool places_in_twips() const override { return false; }
 
  protected:
   std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;

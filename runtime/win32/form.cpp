@@ -1,5 +1,8 @@
 #include "runtime/win32/form.h"
 
+#include <utility>
+
+#include "runtime/portable/step.h"
 #include "runtime/win32/program.h"
 #include "runtime/win32/screen.h"
 
@@ -40,6 +43,7 @@ void Form::load() {
   create(ex_style, style, look_.caption.c_str(), nullptr, pixels_x(look_.left), pixels_y(look_.top),
          pixels_x(look_.width), pixels_y(look_.height));
   if (!exists()) return;
+  set_key_preview(hwnd(), look_.key_preview);
   ++live_form_count;
   counted_ = true;
   on_load();
@@ -49,6 +53,7 @@ void Form::show() {
   load();
   if (!exists()) return;
   ShowWindow(hwnd(), SW_SHOW);
+  if (!std::exchange(shown_, true)) run_step([this] { on_resize(); });
   UpdateWindow(hwnd());
 }
 
@@ -95,6 +100,12 @@ double Form::height_twips() const {
 
 int Form::live_forms() { return live_form_count; }
 
+void Form::set_icon(HICON icon) {
+  if (!exists()) return;
+  SendMessageW(hwnd(), WM_SETICON, ICON_BIG, LPARAM(icon));
+  SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, LPARAM(icon));
+}
+
 std::optional<LRESULT> Form::handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CLOSE:
@@ -103,12 +114,18 @@ std::optional<LRESULT> Form::handle(UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_ENDSESSION:
       if (wparam) restore_system_state();
       return 0;
+    case WM_SIZE: {
+      const auto result = SurfaceWindow::handle(message, wparam, lparam);
+      if (shown_) run_step([this] { on_resize(); });
+      return result;
+    }
     default:
       return SurfaceWindow::handle(message, wparam, lparam);
   }
 }
 
 void Form::on_destroyed() {
+  shown_ = false;
   if (!counted_) return;
   counted_ = false;
   if (--live_form_count == 0) PostQuitMessage(0);

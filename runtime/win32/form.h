@@ -20,6 +20,7 @@ struct FormLook {
   bool control_box = true;  // the system menu and the close box
   bool in_taskbar = true;
   bool topmost = false;
+  bool key_preview = false;  // the form sees every key before the control that has the focus
   COLORREF back_color = RGB(0xC0, 0xC0, 0xC0);
   // Design place and size in twips.
   double left = 0, top = 0, width = 4800, height = 3600;
@@ -44,6 +45,9 @@ class Form : public SurfaceWindow, public Container {
 
   static int live_forms();
 
+  // The icon of the caption bar and the task bar; the form does not own it.
+  void set_icon(HICON icon);
+
   // Children of a form are placed in pixels.
   HWND container_hwnd() const override { return hwnd(); }
   bool places_in_twips() const override { return false; }
@@ -51,12 +55,15 @@ class Form : public SurfaceWindow, public Container {
  protected:
   virtual void on_load() {}
   virtual void on_unload() {}
+  // When the form is first shown, and after every later change of its inner size.
+  virtual void on_resize() {}
   std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
   void on_destroyed() override;
 
  private:
   FormLook look_;
   bool counted_ = false;
+  bool shown_ = false;  // resizes before the first show (at creation) are not reported
 };
 
 }  // namespace runtime

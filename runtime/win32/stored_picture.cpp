@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "runtime/win32/resource_bytes.h"
+
 namespace runtime {
 namespace {
 
@@ -83,11 +85,18 @@ StoredPicture StoredPicture::from_bytes(std::span<const std::byte> bytes) {
 }
 
 StoredPicture StoredPicture::from_resource(HMODULE module, const wchar_t* name) {
-  const HRSRC found = FindResourceW(module, name, RT_RCDATA);
-  const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-  const void* data = loaded ? LockResource(loaded) : nullptr;
-  if (!data) throw PictureError("no such picture resource");
-  return from_bytes({static_cast<const std::byte*>(data), SizeofResource(module, found)});
+  try {
+    return from_bytes(resource_bytes(module, name));
+  } catch (const ResourceError&) {
+    throw PictureError("no such picture resource");
+  }
+}
+
+void StoredPicture::draw_part(HDC target, const RECT& to, const RECT& from) const {
+  const MemoryDC source(target);
+  const ScopedSelectObject selected(source.get(), bitmap_.get());
+  StretchBlt(target, to.left, to.top, to.right - to.left, to.bottom - to.top, source.get(), from.left, from.top,
+             from.right - from.left, from.bottom - from.top, SRCCOPY);
 }
 
 void StoredPicture::draw(HDC target, int x, int y) const {

@@ -31,6 +31,8 @@ class StoredPicture {
 
   // Copies the picture at its natural size, its top-left corner at `x`, `y` of `target`.
   void draw(HDC target, int x, int y) const;
+  // Copies the part `from` of the picture (its pixels) onto `to` of `target`, stretched to fit.
+  void draw_part(HDC target, const RECT& to, const RECT& from) const;
 
  private:
   StoredPicture(GdiObject<HBITMAP> bitmap, int width, int height)

@@ -1,5 +1,14 @@
 #include "runtime/win32/surface_window.h"
 
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "runtime/portable/step.h"
+#include "runtime/win32/notification_target.h"
+#include "runtime/win32/screen_pointer.h"
+#include "runtime/win32/windowless.h"
+
 namespace runtime {
 namespace {
 
@@ -9,7 +18,15 @@ RECT client_rect(HWND hwnd) {
   return rect;
 }
 
+void call(const std::function<void()>& handler) {
+  if (handler) run_step(handler);
+}
+
 }  // namespace
+
+SurfaceWindow::~SurfaceWindow() {
+  for (Windowless* control : windowless_) control->host_ = nullptr;
+}
 
 void SurfaceWindow::set_back_color(COLORREF color) {
   back_color_ = color;
@@ -26,7 +43,101 @@ void SurfaceWindow::refresh() {
   UpdateWindow(hwnd());
 }
 
-std::optional<LRESULT> SurfaceWindow::handle(UINT message, WPARAM, LPARAM) {
+void SurfaceWindow::add(Windowless& control) {
+  if (control.host_) control.host_->remove(control);
+  control.host_ = this;
+  windowless_.push_back(&control);
+  control.changed();
+}
+
+void SurfaceWindow::remove(Windowless& control) {
+  if (control.host_ != this) return;
+  control.changed();
+  control.host_ = nullptr;
+  std::erase(windowless_, &control);
+  if (pressed_on_ == &control) pressed_on_ = nullptr;
+}
+
+void SurfaceWindow::paint_background(HDC dc, const RECT& area) const { surface_.paint(dc, area); }
+
+void SurfaceWindow::paint(HDC dc, const RECT& area) const {
+  if (windowless_.empty() && !layered_background()) {
+    surface_.paint(dc, area);
+    return;
+  }
+  // Composed off screen, so the windowless controls never flicker over the surface.
+  const RECT client = client_rect(hwnd());
+  const MemoryDC buffer(dc);
+  const GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, std::max<LONG>(client.right, 1),
+                                                         std::max<LONG>(client.bottom, 1)));
+  if (!buffer.get() || !bitmap) {
+    surface_.paint(dc, area);
+    return;
+  }
+  const ScopedSelectObject selected(buffer.get(), bitmap.get());
+  paint_background(buffer.get(), area);
+  for (const Windowless* control : windowless_) {
+    RECT overlap;
+    if (control->visible() && IntersectRect(&overlap, &control->bounds(), &area)) control->paint(buffer.get());
+  }
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, buffer.get(), area.left,
+         area.top, SRCCOPY);
+}
+
+Windowless* SurfaceWindow::windowless_at(POINT point) const {
+  const auto found = std::find_if(windowless_.rbegin(), windowless_.rend(),
+                                  [&](const Windowless* control) { return control->hit(point); });
+  return found == windowless_.rend() ? nullptr : *found;
+}
+
+void SurfaceWindow::route_mouse(const MouseMessage& mouse, WPARAM wparam) {
+  const POINT at{mouse.event.x, mouse.event.y};
+  if (mouse.action == MouseAction::Down) {
+    if (takes_focus_ && !has_focus()) SetFocus(hwnd());
+    if (!pressed_) pressed_on_ = windowless_at(at);
+    pressed_ = true;
+    SetCapture(hwnd());
+  }
+  Windowless* target = pressed_ ? pressed_on_ : windowless_at(at);
+  if (mouse.action == MouseAction::Up) {
+    const bool still_held = wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON);
+    if (!still_held) {
+      pressed_ = false;
+      pressed_on_ = nullptr;
+      if (GetCapture() == hwnd()) ReleaseCapture();
+    }
+  }
+  if (target) {
+    MouseEvent inside = mouse.event;
+    inside.x -= target->bounds().left;
+    inside.y -= target->bounds().top;
+    target->deliver(mouse.action, inside);
+  } else {
+    deliver(mouse.action, mouse.event);
+  }
+}
+
+bool SurfaceWindow::set_cursor(WPARAM wparam, LPARAM lparam) const {
+  if (const HCURSOR forced = forced_cursor()) {
+    SetCursor(forced);
+    return true;
+  }
+  if (HWND(wparam) != hwnd() || LOWORD(lparam) != HTCLIENT) return false;
+  POINT at{};
+  GetCursorPos(&at);
+  ScreenToClient(hwnd(), &at);
+  const Windowless* under = windowless_at(at);
+  const HCURSOR own = under && under->pointer() ? under->pointer() : pointer_;
+  if (!own) return false;
+  SetCursor(own);
+  return true;
+}
+
+std::optional<LRESULT> SurfaceWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (const auto mouse = mouse_message(message, wparam, lparam)) {
+    route_mouse(*mouse, wparam);
+    return 0;
+  }
   switch (message) {
     case WM_CREATE:
     case WM_SIZE: {
@@ -37,13 +148,31 @@ std::optional<LRESULT> SurfaceWindow::handle(UINT message, WPARAM, LPARAM) {
     case WM_ERASEBKGND:
       return 1;  // the surface covers the whole client area
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      if (HDC dc = BeginPaint(hwnd(), &paint)) {
-        surface_.paint(dc, paint.rcPaint);
-        EndPaint(hwnd(), &paint);
+      PAINTSTRUCT paint_info;
+      if (HDC dc = BeginPaint(hwnd(), &paint_info)) {
+        paint(dc, paint_info.rcPaint);
+        EndPaint(hwnd(), &paint_info);
       }
       return 0;
     }
+    case WM_CAPTURECHANGED:
+      pressed_ = false;
+      pressed_on_ = nullptr;
+      return 0;
+    case WM_SETCURSOR:
+      if (set_cursor(wparam, lparam)) return TRUE;
+      return std::nullopt;
+    case WM_SETFOCUS:
+      call(on_got_focus);
+      return 0;
+    case WM_KILLFOCUS:
+      call(on_lost_focus);
+      return 0;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_COMMAND:
+      if (NotificationTarget* target = NotificationTarget::of(HWND(lparam))) return target->notified(message, wparam);
+      return std::nullopt;
     default:
       return std::nullopt;
   }

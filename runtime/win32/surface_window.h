@@ -1,13 +1,30 @@
 #pragma once
-// A window whose client area shows a persistent drawing surface of its own size.
+// A window whose client area shows a persistent drawing surface of its own size, with the
+// windowless controls it contains painted over it (windowless.h).
+//
+// Input: mouse presses, moves and releases go to the windowless control under the pointer,
+// or to the window's own handlers; while a button is held the window keeps the mouse
+// (capture) and everything goes where the press went. A window that takes the focus gets
+// it on a press. The pointer shown is the screen-wide one if set (screen_pointer.h), else
+// that of the windowless control under the mouse, else the window's own, else the arrow.
+// Notifications of system child controls go back to their wrappers (notification_target.h).
+#include <functional>
+#include <vector>
+
+#include "runtime/win32/mouse.h"
 #include "runtime/win32/surface.h"
 #include "runtime/win32/window_base.h"
 
 namespace runtime {
 
-class SurfaceWindow : public WindowBase {
+class Windowless;
+
+class SurfaceWindow : public WindowBase, public MouseHandlers {
  public:
+  ~SurfaceWindow() override;
+
   Surface& surface() { return surface_; }
+  const Surface& surface() const { return surface_; }
   COLORREF back_color() const { return back_color_; }
   void set_back_color(COLORREF color);
 
@@ -18,13 +35,39 @@ class SurfaceWindow : public WindowBase {
   // Shows what was drawn on the surface now, not at the next idle moment.
   void refresh();
 
+  // Windowless controls, painted in the order added (the last on top).
+  void add(Windowless& control);
+  void remove(Windowless& control);
+
+  std::function<void()> on_got_focus;
+  std::function<void()> on_lost_focus;
+  void set_takes_focus(bool takes_focus) { takes_focus_ = takes_focus; }
+  bool has_focus() const { return hwnd() && GetFocus() == hwnd(); }
+
+  void set_pointer(HCURSOR pointer) { pointer_ = pointer; }
+
  protected:
   explicit SurfaceWindow(COLORREF back_color) : back_color_(back_color) {}
   std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
+  // Puts the window's own picture under the windowless controls: the surface by default.
+  virtual void paint_background(HDC dc, const RECT& area) const;
+  // Whether paint_background draws more than the plain surface.
+  virtual bool layered_background() const { return false; }
+
  private:
+  void paint(HDC dc, const RECT& area) const;
+  Windowless* windowless_at(POINT point) const;
+  void route_mouse(const MouseMessage& mouse, WPARAM wparam);
+  bool set_cursor(WPARAM wparam, LPARAM lparam) const;
+
   Surface surface_;
   COLORREF back_color_;
+  std::vector<Windowless*> windowless_;
+  Windowless* pressed_on_ = nullptr;  // the windowless control a held press went to
+  bool pressed_ = false;              // a button went down here and is still held
+  bool takes_focus_ = false;
+  HCURSOR pointer_ = nullptr;
 };
 
 }  // namespace runtime

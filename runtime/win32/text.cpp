@@ -19,6 +19,14 @@ bool ansi_exactly(std::wstring_view text, std::string& out) {
   return !lossy;
 }
 
+std::wstring wide_from(UINT code_page, std::string_view text) {
+  if (text.empty()) return {};
+  const int size = MultiByteToWideChar(code_page, 0, text.data(), int(text.size()), nullptr, 0);
+  std::wstring out(size > 0 ? size : 0, L'\0');
+  if (size > 0) MultiByteToWideChar(code_page, 0, text.data(), int(text.size()), out.data(), size);
+  return out;
+}
+
 }  // namespace
 
 std::string to_ansi(std::wstring_view text) {
@@ -27,11 +35,14 @@ std::string to_ansi(std::wstring_view text) {
   return out;
 }
 
-std::wstring from_ansi(std::string_view text) {
+std::wstring from_ansi(std::string_view text) { return wide_from(CP_ACP, text); }
+std::wstring from_utf8(std::string_view text) { return wide_from(CP_UTF8, text); }
+
+std::string to_utf8(std::wstring_view text) {
   if (text.empty()) return {};
-  const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
-  std::wstring out(size > 0 ? size : 0, L'\0');
-  if (size > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), out.data(), size);
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(size > 0 ? size : 0, '\0');
+  if (size > 0) WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), out.data(), size, nullptr, nullptr);
   return out;
 }
 

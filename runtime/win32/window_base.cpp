@@ -2,6 +2,9 @@
 
 #include "runtime/win32/program.h"
 
+#include <cwchar>
+#include <iterator>
+
 namespace runtime {
 namespace {
 
@@ -35,6 +38,14 @@ void WindowBase::create(DWORD ex_style, DWORD style, const wchar_t* caption, HWN
   register_class_once(&WindowBase::procedure);
   CreateWindowExW(ex_style, kClassName, caption, style, x, y, width, height, parent, nullptr,
                   instance(), this);
+}
+
+WindowBase* WindowBase::of(HWND hwnd) {
+  wchar_t class_name[std::size(kClassName) + 1] = {};
+  if (!hwnd || !GetClassNameW(hwnd, class_name, int(std::size(class_name))) || wcscmp(class_name, kClassName) != 0) {
+    return nullptr;
+  }
+  return reinterpret_cast<WindowBase*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
 void WindowBase::destroy() {

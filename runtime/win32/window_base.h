@@ -18,6 +18,9 @@ class WindowBase {
   HWND hwnd() const { return hwnd_; }
   bool exists() const { return hwnd_ != nullptr; }
 
+  // The toolkit's window behind `hwnd`, or none for a window of another class.
+  static WindowBase* of(HWND hwnd);
+
  protected:
   // Creates the window with the toolkit's class; `this` receives its messages.
   void create(DWORD ex_style, DWORD style, const wchar_t* caption, HWND parent, int x, int y,

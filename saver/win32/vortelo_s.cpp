@@ -31,6 +31,7 @@ runtime::FormLook saver_look() {
   look.border = false;
   look.in_taskbar = false;
   look.topmost = true;
+  look.key_preview = true;  // a key pressed anywhere ends the saver
   look.back_color = GetSysColor(COLOR_WINDOW);
   look.width = 5415;
   look.height = 4245;

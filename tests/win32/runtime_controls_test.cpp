@@ -7,6 +7,7 @@
 #include "runtime/win32/form.h"
 #include "runtime/win32/gdi_scope.h"
 #include "tests/support/win32/host_look.h"
+#include "tests/support/win32/mouse_input.h"
 #include "tests/support/win32/pump.h"
 
 namespace runtime {
@@ -14,7 +15,12 @@ namespace {
 
 class HostForm : public Form {
  public:
-  HostForm() : Form(test_support::host_look(L"controls host", 600, 400)) {}
+  static FormLook look() {
+    FormLook look = test_support::host_look(L"controls host", 600, 400);
+    look.key_preview = true;
+    return look;
+  }
+  HostForm() : Form(look()) {}
   Frame frame{{1920, 180, 1875, 3255, RGB(0, 0, 0), false}};   // twips, hidden
   PictureBox master{{180, 180, 1500, 1380, RGB(0xC0, 0xC0, 0xC0)}};
   PictureBox disk{{268, 12, 120, 120, RGB(0x80, 0x80, 0x80)}};  // pixels
@@ -59,16 +65,7 @@ TEST_F(ControlsTest, FramesPlaceInTwipsFormsInPixels) {
   EXPECT_EQ(form.disk.height(), 300);
 }
 
-void click_at(int x, int y) {
-  INPUT inputs[3] = {};
-  for (auto& input : inputs) input.type = INPUT_MOUSE;
-  inputs[0].mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-  inputs[0].mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(3, inputs, sizeof(INPUT));
-}
+using test_support::click_at;
 
 TEST_F(ControlsTest, ClicksCountOnlyInsideTheWindowRegion) {
   int clicks = 0;
@@ -87,6 +84,28 @@ TEST_F(ControlsTest, KeysReachTheFormWhicheverControlHasThem) {
   SendMessageW(form.master.hwnd(), WM_KEYDOWN, VK_SPACE, 0);
   SendMessageW(form.disk.hwnd(), WM_KEYDOWN, 'A', 0);
   EXPECT_EQ(form.keys, 2);
+}
+
+TEST(KeyPreviewTest, FormWithoutKeyPreviewSeesOnlyItsOwnKeys) {
+  class Plain : public Form {
+   public:
+    Plain() : Form(test_support::host_look(L"no key preview", 200, 200)) {}
+    PictureBox box{{0, 0, 50, 50}};
+    int keys = 0;
+
+   protected:
+    void on_load() override { box.create_in(*this); }
+    std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override {
+      if (message == WM_KEYDOWN) return ++keys, 0;
+      return Form::handle(message, wparam, lparam);
+    }
+  } form;
+  form.show();
+  SendMessageW(form.box.hwnd(), WM_KEYDOWN, 'A', 0);
+  SendMessageW(form.hwnd(), WM_KEYDOWN, 'B', 0);
+  EXPECT_EQ(form.keys, 1);
+  form.unload();
+  test_support::take_quit_message();
 }
 
 TEST_F(ControlsTest, PictureBoxSurfaceIsShown) {

@@ -18,10 +18,15 @@
 #include "runtime/win32/form.h"
 #include "runtime/win32/gdi_scope.h"
 #include "tests/support/win32/host_look.h"
+#include "tests/support/win32/pixels.h"
 #include "tests/support/win32/pump.h"
 
 namespace runtime {
 namespace {
+
+using test_support::Pixels;
+using test_support::read_pixels;
+using test_support::read_screen;
 
 // A 16 x 8 JPEG (no chroma subsampling): red-ish on the left half, blue-ish on the right.
 constexpr unsigned char kTwoColourJpeg[] = {
@@ -45,8 +50,6 @@ constexpr unsigned char kTwoColourJpeg[] = {
     0x01, 0x00, 0x02, 0x11, 0x03, 0x11, 0x00, 0x3f, 0x00, 0x97, 0xd1, 0x32, 0x80, 0x3b, 0x34, 0x81,
     0x9d, 0xff, 0xd9,
 };
-
-using Pixels = std::vector<COLORREF>;  // rows top first
 
 // Every pixel its own colour, so a shifted, stretched or flipped picture shows.
 COLORREF pattern(int x, int y) { return RGB(40 + x * 13 % 200, 30 + y * 17 % 200, 0x99); }
@@ -82,36 +85,6 @@ std::vector<std::byte> bitmap_file(int width, int height) {
 
 std::shared_ptr<const StoredPicture> pattern_picture(int width, int height) {
   return std::make_shared<const StoredPicture>(StoredPicture::from_bytes(bitmap_file(width, height)));
-}
-
-// The pixels of `source` in the given rectangle, read through a 32-bit top-down DIB.
-Pixels read_pixels(HDC source, int left, int top, int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  GdiObject<HBITMAP> dib(CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  const MemoryDC memory(source);
-  Pixels pixels;
-  if (!dib || !memory.get()) return pixels;
-  {
-    const ScopedSelectObject selected(memory.get(), dib.get());
-    BitBlt(memory.get(), 0, 0, width, height, source, left, top, SRCCOPY);
-  }
-  GdiFlush();
-  const auto* quads = static_cast<const RGBQUAD*>(bits);
-  for (int i = 0; i < width * height; ++i) {
-    pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
-  }
-  return pixels;
-}
-
-Pixels read_screen(int left, int top, int width, int height) {
-  const ScopedGetDC screen(nullptr);
-  return read_pixels(screen.get(), left, top, width, height);
 }
 
 std::string describe_difference(const Pixels& expected, const Pixels& got, int width) {

@@ -70,6 +70,12 @@ class X11:
             self.move_pointer(x, y)
         self._xdotool("click", button)
 
+    def press(self, button=1):
+        self._xdotool("mousedown", button)
+
+    def release(self, button=1):
+        self._xdotool("mouseup", button)
+
     def pointer(self):
         values = dict(line.split("=", 1) for line in self._xdotool("getmouselocation", "--shell").split())
         return int(values["X"]), int(values["Y"])
