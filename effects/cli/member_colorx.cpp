@@ -1,6 +1,8 @@
 // vortelo-fx colorx: ASM_ColorXEffects.
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <ctime>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "effects/cli/fx_member.h"
 #include "effects/cli/option_values.h"
 #include "effects/portable/speckle_random.h"
+#include "runtime/portable/random.h"
 
 namespace fx_cli {
 
@@ -65,15 +68,33 @@ class FileFractions final : public effects::SpeckleRandom {
   std::size_t used_ = 0;
 };
 
-// The engine takes its places from `fractions` while this lives.
-class UsedFractions {
+// Without --rand: the forms runtime's shared generator, re-seeded as the class does it,
+// from the seconds since local midnight with hundredths.
+class TimeOfDayPlaces final : public effects::SpeckleRandom {
  public:
-  UsedFractions(effects::PictureEngine& engine, effects::SpeckleRandom& fractions) : engine_(engine) {
-    engine_.speckle_random(&fractions);
+  void reseed() override { runtime::shared_random().reseed(seconds_since_local_midnight()); }
+  double next() override { return runtime::shared_random().next(); }
+
+ private:
+  static double seconds_since_local_midnight() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t whole = std::chrono::system_clock::to_time_t(now);
+    const std::tm* local = std::localtime(&whole);
+    if (!local) return 0;
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    return local->tm_hour * 3600.0 + local->tm_min * 60.0 + local->tm_sec + static_cast<double>(milliseconds / 10) / 100.0;
   }
-  ~UsedFractions() { engine_.speckle_random(nullptr); }
-  UsedFractions(const UsedFractions&) = delete;
-  UsedFractions& operator=(const UsedFractions&) = delete;
+};
+
+// The engine takes its places from `places` while this lives.
+class UsedPlaces {
+ public:
+  UsedPlaces(effects::PictureEngine& engine, effects::SpeckleRandom& places) : engine_(engine) {
+    engine_.speckle_random(&places);
+  }
+  ~UsedPlaces() { engine_.speckle_random(nullptr); }
+  UsedPlaces(const UsedPlaces&) = delete;
+  UsedPlaces& operator=(const UsedPlaces&) = delete;
 
  private:
   effects::PictureEngine& engine_;
@@ -93,11 +114,13 @@ MemberCall prepare(const MemberOptions& given) {
   }
   return [=](effects::PictureEngine& engine) {
     if (!rand_file) {
+      TimeOfDayPlaces places;
+      const UsedPlaces in_use(engine, places);
       engine.ASM_ColorXEffects(op, colour, amount, centre_x, centre_y);
       return;
     }
     FileFractions fractions(*rand_file);
-    const UsedFractions in_use(engine, fractions);
+    const UsedPlaces in_use(engine, fractions);
     engine.ASM_ColorXEffects(op, colour, amount, centre_x, centre_y);
   };
 }

@@ -158,7 +158,8 @@ void PictureEngine::ASM_ColorXEffects(std::int32_t OpCode, std::int32_t colorX, 
   params_.EffectAmount = Amount;
   params_.EffectColor = static_cast<std::uint32_t>(colorX);
   params_.EffectOp = OpCode;
-  speckle_random_->reseed();
+  SpeckleRandom& places = speckle_random_ ? *speckle_random_ : program_.speckle_places();
+  places.reseed();
   if (OpCode == 0) {
     // The dot count is a signed 16-bit product in the class.
     const int dots = Amount * 20;
@@ -166,8 +167,8 @@ void PictureEngine::ASM_ColorXEffects(std::int32_t OpCode, std::int32_t colorX, 
       throw std::overflow_error("Amount * 20 leaves -32768..32767");
     }
     for (int dot = 0; dot < dots; ++dot) {
-      const float A = narrow_to_float(speckle_random_->next());
-      const float B = narrow_to_float(speckle_random_->next());
+      const float A = narrow_to_float(places.next());
+      const float B = narrow_to_float(places.next());
       colour_key_routine(params_, A, B);
     }
   } else if (OpCode >= 1 && OpCode <= 3) {

@@ -69,9 +69,9 @@ class PictureEngine {
   void ASM_Magnify(float Factor, std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt,
                    bool AntiAlias = false, std::int32_t colorX = -1);
 
-  // Where Speckle takes its dots' places; nullptr restores the class's own source,
-  // the forms runtime's generator re-seeded from the timer. Not owned.
-  void speckle_random(SpeckleRandom* random) { speckle_random_ = random ? random : &timer_seeded_random(); }
+  // Where Speckle takes its dots' places instead of the program's (ProgramHost), until
+  // nullptr restores those. Not owned.
+  void speckle_random(SpeckleRandom* random) { speckle_random_ = random; }
 
   // Palette effects (palette.h): OpCode 0 to 19 changes the work buffer's colours,
   // Amount is a; a negative colorX stands for the box's background colour and is only
@@ -117,7 +117,7 @@ class PictureEngine {
   PixelStore store_;
   EffectParams params_;
   bool auto_draw_ = true;
-  SpeckleRandom* speckle_random_ = &timer_seeded_random();
+  SpeckleRandom* speckle_random_ = nullptr;  // the program's places when null
 };
 
 }  // namespace effects

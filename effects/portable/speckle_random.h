@@ -7,14 +7,15 @@ class SpeckleRandom {
  public:
   virtual ~SpeckleRandom() = default;
 
-  // Once per ASM_ColorXEffects call, before its first dot.
+  // Once per ASM_ColorXEffects call, before its first dot: the class re-seeds the forms
+  // runtime's generator from the system timer here.
   virtual void reseed() = 0;
 
   virtual double next() = 0;
 };
 
-// The class's own source: the forms runtime's shared generator, re-seeded from the
-// system timer (the seconds since local midnight, with hundredths) at every call.
-SpeckleRandom& timer_seeded_random();
+// The forms runtime's shared generator as it stands: reseed() leaves it alone, since
+// portable code has no system timer to take a seed from.
+SpeckleRandom& shared_generator_places();
 
 }  // namespace effects

@@ -55,6 +55,7 @@ class clsASMpic final : private ProgramHost {
  private:
   void show_message(std::string_view text, std::string_view title, MessageStyle style) override;
   void end_program() override;
+  SpeckleRandom& speckle_places() override;
 
   PictureEngine engine_;
   std::optional<PictureBoxBinding> box_;

@@ -261,12 +261,23 @@ TEST(ColourKeyMember, SpeckleDotCount) {
   }
 }
 
-TEST(ColourKeyMember, TheClassesOwnSourceIsTheSharedGeneratorReseededFromTheTimer) {
-  Bound bound(50, 50, grey(50, 50, 1));
-  bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 5);
-  const auto dots = painted(bound, 50, 50, 0xFFFFFF).size();
-  EXPECT_GE(dots, 80u) << "100 dots, few on the same place";
-  EXPECT_LE(dots, 100u);
+TEST(ColourKeyMember, SpeckleTakesTheProgramsPlacesUnlessTheEngineIsGivenOthers) {
+  Bound bound(8, 8, grey(8, 8, 1));
+  ScriptedFractions programs({0.0, 0.0});
+  bound.program.places = &programs;
+  bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 1);
+  EXPECT_EQ(painted(bound, 8, 8, 0xFFFFFF), std::vector<std::string>{"1,1"});
+  EXPECT_EQ(programs.reseeds, 1);
+
+  ScriptedFractions given({0.99, 0.99});
+  bound.engine.speckle_random(&given);
+  bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 1);
+  EXPECT_EQ(painted(bound, 8, 8, 0xFFFFFF), (std::vector<std::string>{"8,8", "1,1"}));
+  EXPECT_EQ(programs.used, 40u) << "the program's places are not used while others are given";
+
+  bound.engine.speckle_random(nullptr);
+  bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 1);
+  EXPECT_EQ(programs.used, 80u);
 }
 
 TEST(ColourKeyRoutine, NoAmountOrPictureSizeWritesOutsideTheWorkBuffer) {
