@@ -6,6 +6,9 @@ namespace fx_cli {
 
 // Each defined in its own member_*.cpp.
 extern const FxMember rotate_member;
+extern const FxMember pixel_member;
+extern const FxMember colorx_member;
+extern const FxMember magnify_member;
 extern const FxMember pal_member;
 extern const FxMember incpal_member;
 
@@ -13,6 +16,9 @@ namespace {
 
 const std::array members{
     &rotate_member,
+    &pixel_member,
+    &colorx_member,
+    &magnify_member,
     &pal_member,
     &incpal_member,
 };

@@ -28,6 +28,8 @@
 #include <span>
 #include <string_view>
 
+#include "effects/portable/speckle_random.h"
+
 namespace effects {
 
 struct PixelSize {
@@ -69,6 +71,11 @@ class ProgramHost {
   // Ends the whole program at once, with no further clean-up; called after a failed
   // draw. A test double may return, and the engine then returns as well.
   virtual void end_program() = 0;
+
+  // Where Speckle takes its dots' places: the class's program re-seeds the forms
+  // runtime's shared generator from the system timer. By default the shared generator
+  // as it stands (shared_generator_places()).
+  virtual SpeckleRandom& speckle_places();
 };
 
 }  // namespace effects

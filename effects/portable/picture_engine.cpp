@@ -1,11 +1,18 @@
 #include "effects/portable/picture_engine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <vector>
 
+#include "effects/portable/colour_key.h"
+#include "effects/portable/magnify.h"
 #include "effects/portable/narrow_float.h"
+#include "effects/portable/pixel_effects.h"
 #include "effects/portable/rotation.h"
+#include "effects/portable/round_half_even.h"
 
 namespace effects {
 
@@ -96,10 +103,10 @@ void PictureEngine::ASM_Rotate(std::int16_t Angle, bool AntiAlias, bool SourcePi
                                std::optional<double> centerX, std::optional<double> centerY) {
   if (CheckPicture()) return;
   if (Angle == 0) return;
-  if (!SourcePic && auto_draw_) store_.copy(BufferIndex::WorkBuffer, BufferIndex::UndoBuffer);
-  const std::uint32_t fill = colorX < 0 ? box_->background_colour() : static_cast<std::uint32_t>(colorX);
-  const double cx = centerX.value_or(pixel_width_ / 2);
-  const double cy = centerY.value_or(pixel_height_ / 2);
+  if (!SourcePic) keep_undo_copy();
+  const std::uint32_t fill = colour_or_background(colorX);
+  const double cx = centre_x(centerX);
+  const double cy = centre_y(centerY);
   params_.EffectColor = fill;
   params_.EffectOp = (SourcePic ? 2 : 0) + (AntiAlias ? 1 : 0);
   // The sum is a signed 16-bit value in the class; beyond it nothing is rotated or drawn.
@@ -108,6 +115,92 @@ void PictureEngine::ASM_Rotate(std::int16_t Angle, bool AntiAlias, bool SourcePi
   const float B = narrow_to_float(cy);
   const float A = narrow_to_float(cx);
   rotation_routine(params_, A, B, C, rotation_kernels(kernels_up_to_));
+  if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
+}
+
+void PictureEngine::keep_undo_copy() {
+  if (auto_draw_) store_.copy(BufferIndex::WorkBuffer, BufferIndex::UndoBuffer);
+}
+
+std::uint32_t PictureEngine::colour_or_background(std::int32_t colorX) const {
+  return colorX < 0 ? box_->background_colour() : static_cast<std::uint32_t>(colorX);
+}
+
+void PictureEngine::ASM_PixelEffects(std::int32_t OpCode, std::int16_t Amount, std::int32_t colorX) {
+  if (CheckPicture()) return;
+  keep_undo_copy();
+  params_.EffectAmount = Amount;
+  params_.EffectColor = colour_or_background(colorX);
+  params_.EffectOp = OpCode;
+  if (OpCode >= 0 && OpCode <= 5) {
+    // WaveTable: the source row of each destination row. The class sizes it
+    // max(PixelWidth, PixelHeight); the routine reads the first PixelHeight entries only,
+    // so those are all that is built.
+    std::vector<float> wave_table;
+    if (OpCode == 3) {
+      wave_table.resize(static_cast<std::size_t>(std::max(pixel_height_, 0)));
+      for (int i = 1; i <= pixel_height_; ++i) {
+        const float T = narrow_to_float(i + std::sin(i / 5.0) * 2 * Amount);
+        wave_table[static_cast<std::size_t>(i - 1)] = std::min(std::max(T, 1.0f), static_cast<float>(pixel_height_));
+      }
+    }
+    pixel_effects_routine(params_, wave_table, filter_kernels(kernels_up_to_));
+  }
+  if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
+}
+
+void PictureEngine::ASM_ColorXEffects(std::int32_t OpCode, std::int32_t colorX, std::int16_t Amount,
+                                      std::optional<double> centerX, std::optional<double> centerY) {
+  if (CheckPicture()) return;
+  keep_undo_copy();
+  const double cx = centre_x(centerX);
+  const double cy = centre_y(centerY);
+  params_.EffectAmount = Amount;
+  params_.EffectColor = static_cast<std::uint32_t>(colorX);
+  params_.EffectOp = OpCode;
+  SpeckleRandom& places = speckle_random_ ? *speckle_random_ : program_.speckle_places();
+  places.reseed();
+  if (OpCode == 0) {
+    // The dot count is a signed 16-bit product in the class.
+    const int dots = Amount * 20;
+    if (dots > std::numeric_limits<std::int16_t>::max() || dots < std::numeric_limits<std::int16_t>::min()) {
+      throw std::overflow_error("Amount * 20 leaves -32768..32767");
+    }
+    for (int dot = 0; dot < dots; ++dot) {
+      const float A = narrow_to_float(places.next());
+      const float B = narrow_to_float(places.next());
+      colour_key_routine(params_, A, B);
+    }
+  } else if (OpCode >= 1 && OpCode <= 3) {
+    colour_key_routine(params_, 2.0f, 3.0f);
+  } else if (OpCode >= 4 && OpCode <= 8) {
+    colour_key_routine(params_, 0.9f, 0.1f);
+  } else if (OpCode == 9) {
+    const float B = narrow_to_float(cy);
+    const float A = narrow_to_float(cx);
+    colour_key_routine(params_, A, B);
+  }
+  if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
+}
+
+void PictureEngine::ASM_Magnify(float Factor, std::optional<double> centerX, std::optional<double> centerY,
+                                bool AntiAlias, std::int32_t colorX) {
+  if (CheckPicture()) return;
+  keep_undo_copy();
+  const std::uint32_t fill = colour_or_background(colorX);
+  const double cx = centre_x(centerX);
+  const double cy = centre_y(centerY);
+  params_.EffectColor = fill;
+  params_.EffectOp = AntiAlias ? 1 : 0;
+  // Written as "not inside" so that NaN overflows too, as the class's conversion does.
+  const double tenths = round_half_even(static_cast<double>(Factor) * 10);
+  if (!(tenths >= std::numeric_limits<std::int32_t>::min() && tenths <= std::numeric_limits<std::int32_t>::max())) {
+    throw std::overflow_error("Factor * 10 leaves the 32-bit range");
+  }
+  const auto C = static_cast<std::int32_t>(tenths);
+  const float B = narrow_to_float(cy);
+  const float A = narrow_to_float(cx);
+  magnify_routine(params_, A, B, C, magnify_kernels(kernels_up_to_));
   if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
 }
 

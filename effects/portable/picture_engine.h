@@ -6,7 +6,8 @@
 // Members keep the class's own names and order of steps. A member with no box bound
 // shows "You must assign a picturebox to the class first!" and does nothing else,
 // except `AutoDraw` and `ShowBuffer`, which throw NoBoxBound to their caller.
-// The routines' arithmetic is documented in rotation.h and palette.h.
+// The routines' arithmetic is documented in rotation.h, palette.h, pixel_effects.h,
+// colour_key.h and magnify.h.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "effects/portable/effect_params.h"
 #include "effects/portable/picture_box_host.h"
 #include "effects/portable/pixel_store.h"
+#include "effects/portable/speckle_random.h"
 
 namespace effects {
 
@@ -49,6 +51,28 @@ class PictureEngine {
   void ASM_Rotate(std::int16_t Angle, bool AntiAlias = false, bool SourcePic = true, std::int32_t colorX = -1,
                   std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt);
 
+  // Neighbourhood effects (pixel_effects.h), from the undo buffer into the work buffer:
+  // OpCode 0 Average, 1 Edges, 2 Relief, 3 RowWave, 4 Emboss, 5 Swirl; any other changes
+  // no pixel. A negative colorX means the box's background colour.
+  void ASM_PixelEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1);
+
+  // Colour-key effects (colour_key.h), in place on the work buffer; colorX is taken as
+  // it is, as drawing colour and key. Left-out centres (sub-mode 9) default to
+  // PixelWidth \ 2 and PixelHeight \ 2. Throws std::overflow_error when Speckle's
+  // Amount * 20 leaves the signed 16-bit range (the undo copy has then been made).
+  void ASM_ColorXEffects(std::int32_t OpCode, std::int32_t colorX, std::int16_t Amount = 1,
+                         std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt);
+
+  // Scales the undo buffer about the centre into the work buffer (magnify.h) by Factor
+  // in tenths, rounded halves to even. Throws std::overflow_error when Factor * 10 is
+  // not finite or leaves the signed 32-bit range (the undo copy has then been made).
+  void ASM_Magnify(float Factor, std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt,
+                   bool AntiAlias = false, std::int32_t colorX = -1);
+
+  // Where Speckle takes its dots' places instead of the program's (ProgramHost), until
+  // nullptr restores those. Not owned.
+  void speckle_random(SpeckleRandom* random) { speckle_random_ = random; }
+
   // Palette effects (palette.h): OpCode 0 to 19 changes the work buffer's colours,
   // Amount is a; a negative colorX stands for the box's background colour and is only
   // stored. Any other OpCode changes no pixel, but the undo copy and the redraw of
@@ -79,6 +103,11 @@ class PictureEngine {
   void run_palette(std::int32_t OpCode, std::int16_t Amount, std::uint32_t colour, std::uint32_t A);
   void drop_store();
   void show_error(const char* text);
+  // The work buffer into the undo buffer when AutoDraw is on, as every effect begins.
+  void keep_undo_copy();
+  std::uint32_t colour_or_background(std::int32_t colorX) const;
+  double centre_x(std::optional<double> given) const { return given.value_or(pixel_width_ / 2); }
+  double centre_y(std::optional<double> given) const { return given.value_or(pixel_height_ / 2); }
 
   ProgramHost& program_;
   InstructionSet kernels_up_to_;
@@ -88,6 +117,7 @@ class PictureEngine {
   PixelStore store_;
   EffectParams params_;
   bool auto_draw_ = true;
+  SpeckleRandom* speckle_random_ = nullptr;  // the program's places when null
 };
 
 }  // namespace effects

@@ -5,20 +5,9 @@
 #include <numbers>
 
 #include "effects/portable/narrow_float.h"
+#include "effects/portable/pixel_layout.h"
 
 namespace effects {
-
-namespace {
-
-// EffectColor holds red low; pixels hold blue in byte 0.
-std::uint32_t fill_as_pixel_bytes(std::uint32_t colour) {
-  const std::uint32_t red = colour & 0xFF;
-  const std::uint32_t green = (colour >> 8) & 0xFF;
-  const std::uint32_t blue = (colour >> 16) & 0xFF;
-  return blue | (green << 8) | (red << 16);
-}
-
-}  // namespace
 
 void rotation_routine(const EffectParams& params, float A, float B, std::int32_t C) {
   rotation_routine(params, A, B, C, rotation_kernels());
@@ -40,7 +29,7 @@ void rotation_routine(const EffectParams& params, float A, float B, std::int32_t
       .S = static_cast<float>(std::sin(theta)),
       .cx = A,
       .cy = narrow_to_float(static_cast<double>(params.PicHeight) - B),
-      .fill = fill_as_pixel_bytes(params.EffectColor),
+      .fill = colour_as_pixel_bytes(params.EffectColor),
   };
   const bool smooth = (op & 1) != 0;
   (smooth ? kernels.RotateSmooth : kernels.RotateNearest)(setup);

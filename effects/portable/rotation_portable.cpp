@@ -1,31 +1,14 @@
 // The reference passes: each destination pixel computed from its own (x, y).
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "effects/portable/bilinear_blend.h"
 #include "effects/portable/narrow_float.h"
+#include "effects/portable/pixel_layout.h"
 #include "effects/portable/round_half_even.h"
 #include "effects/portable/rotation_kernels.h"
 
 namespace effects {
-
-namespace {
-
-void write_colour(std::uint8_t* pixel, std::uint32_t colour) {
-  pixel[0] = static_cast<std::uint8_t>(colour);
-  pixel[1] = static_cast<std::uint8_t>(colour >> 8);
-  pixel[2] = static_cast<std::uint8_t>(colour >> 16);
-}
-
-std::uint8_t blend_byte(const std::uint8_t* p00, const std::uint8_t* p10, const std::uint8_t* p01,
-                        const std::uint8_t* p11, int c, float dx, float dy) {
-  const double top = p00[c] + (p10[c] - p00[c]) * static_cast<double>(dx);
-  const double bottom = p01[c] + (p11[c] - p01[c]) * static_cast<double>(dx);
-  const double v = round_half_even(top + (bottom - top) * static_cast<double>(dy));
-  return static_cast<std::uint8_t>(std::max(std::min(v, 255.0), 0.0));
-}
-
-}  // namespace
 
 void RotateNearest_span_portable(const RotationSetup& s, int y, int x_first, int x_last) {
   const double dy = y - static_cast<double>(s.cy);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "effects/portable/pixel_layout.h"
+
 namespace effects {
 
 struct RotationSetup {
@@ -16,9 +18,7 @@ struct RotationSetup {
   float cy;  // centre row counted from the bottom (cy')
   std::uint32_t fill;  // fill colour as pixel bytes 0 to 2: blue, green, red
 
-  std::size_t offset(int x, int y) const {
-    return (static_cast<std::size_t>(y - 1) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x - 1)) * 4;
-  }
+  std::size_t offset(int x, int y) const { return pixel_offset(width, x, y); }
 };
 
 }  // namespace effects

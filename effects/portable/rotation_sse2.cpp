@@ -16,6 +16,7 @@
 
 #include "effects/portable/rotation_kernels_x86.h"
 #include "effects/portable/rotation_simd_loop.h"
+#include "effects/portable/sse2_pixels.h"
 
 namespace effects {
 
@@ -121,34 +122,6 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
   store_colours(c, out, load_pixels(s.source, index, 0), valid);
 }
 
-// One colour byte of four pixels, as 32-bit lanes (clamped to 0..255 by pack_pixels).
-inline __m128i blend_channel(__m128i p00, __m128i p10, __m128i p01, __m128i p11, int shift, const __m128d wx[2],
-                             const __m128d wy[2]) {
-  const __m128i byte = _mm_set1_epi32(0xFF);
-  const __m128i count = _mm_cvtsi32_si128(shift);
-  const __m128i c00 = _mm_and_si128(_mm_srl_epi32(p00, count), byte);
-  const __m128i c01 = _mm_and_si128(_mm_srl_epi32(p01, count), byte);
-  // Differences of whole bytes are exact in either type, so they are taken as integers.
-  const __m128i d10 = _mm_sub_epi32(_mm_and_si128(_mm_srl_epi32(p10, count), byte), c00);
-  const __m128i d11 = _mm_sub_epi32(_mm_and_si128(_mm_srl_epi32(p11, count), byte), c01);
-  __m128i result[2];
-  for (int half = 0; half < 2; ++half) {
-    const auto part = [half](__m128i v) { return half ? _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)) : v; };
-    const __m128d top = _mm_add_pd(_mm_cvtepi32_pd(part(c00)), _mm_mul_pd(_mm_cvtepi32_pd(part(d10)), wx[half]));
-    const __m128d bottom = _mm_add_pd(_mm_cvtepi32_pd(part(c01)), _mm_mul_pd(_mm_cvtepi32_pd(part(d11)), wx[half]));
-    result[half] = _mm_cvtpd_epi32(_mm_add_pd(top, _mm_mul_pd(_mm_sub_pd(bottom, top), wy[half])));
-  }
-  return join(result[0], result[1]);
-}
-
-// Clamps blue, green and red lanes to 0..255 with saturating packs (the portable clamp
-// on whole numbers) and interleaves them into four pixels.
-inline __m128i pack_pixels(__m128i blue, __m128i green, __m128i red) {
-  const __m128i planes = _mm_packus_epi16(_mm_packs_epi32(blue, green), _mm_packs_epi32(red, _mm_setzero_si128()));
-  const __m128i pairs = _mm_unpacklo_epi8(planes, _mm_srli_si128(planes, 8));
-  return _mm_unpacklo_epi8(pairs, _mm_srli_si128(pairs, 8));
-}
-
 inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
                         const double* times_S, std::uint8_t* out) {
   const __m128d half_pixel = _mm_set1_pd(0.5);
@@ -180,8 +153,9 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   const __m128i p10 = load_pixels(s.source, index, 1);
   const __m128i p01 = load_pixels(s.source, index, up);
   const __m128i p11 = load_pixels(s.source, index, up + 1);
-  const __m128i colours = pack_pixels(blend_channel(p00, p10, p01, p11, 0, wx, wy), blend_channel(p00, p10, p01, p11, 8, wx, wy),
-                                      blend_channel(p00, p10, p01, p11, 16, wx, wy));
+  const __m128i colours = sse2::pack_pixels(sse2::blend_channel(p00, p10, p01, p11, 0, wx, wy),
+                                            sse2::blend_channel(p00, p10, p01, p11, 8, wx, wy),
+                                            sse2::blend_channel(p00, p10, p01, p11, 16, wx, wy));
   store_colours(c, out, colours, valid);
 }
 

@@ -33,6 +33,17 @@ class clsASMpic final : private ProgramHost {
                   std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt) {
     engine_.ASM_Rotate(Angle, AntiAlias, SourcePic, colorX, centerX, centerY);
   }
+  void ASM_PixelEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1) {
+    engine_.ASM_PixelEffects(OpCode, Amount, colorX);
+  }
+  void ASM_ColorXEffects(std::int32_t OpCode, std::int32_t colorX, std::int16_t Amount = 1,
+                         std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt) {
+    engine_.ASM_ColorXEffects(OpCode, colorX, Amount, centerX, centerY);
+  }
+  void ASM_Magnify(float Factor, std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt,
+                   bool AntiAlias = false, std::int32_t colorX = -1) {
+    engine_.ASM_Magnify(Factor, centerX, centerY, AntiAlias, colorX);
+  }
   void ASM_PalEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1) {
     engine_.ASM_PalEffects(OpCode, Amount, colorX);
   }
@@ -59,6 +70,7 @@ class clsASMpic final : private ProgramHost {
  private:
   void show_message(std::string_view text, std::string_view title, MessageStyle style) override;
   void end_program() override;
+  SpeckleRandom& speckle_places() override;
 
   PictureEngine engine_;
   std::optional<PictureBoxBinding> box_;

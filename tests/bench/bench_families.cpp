@@ -6,12 +6,18 @@ namespace effects_bench {
 
 // Each defined in its own *_bench.cpp.
 extern const BenchFamily rotation_bench;
+extern const BenchFamily pixel_effects_bench;
+extern const BenchFamily colour_key_bench;
+extern const BenchFamily magnify_bench;
 extern const BenchFamily palette_bench;
 
 namespace {
 
 const std::array families{
     &rotation_bench,
+    &pixel_effects_bench,
+    &colour_key_bench,
+    &magnify_bench,
     &palette_bench,
 };
 

@@ -9,14 +9,20 @@ void fuzz_bmp(FuzzedDataProvider& data);
 void fuzz_command_line(FuzzedDataProvider& data);
 void fuzz_rotation(FuzzedDataProvider& data);
 void fuzz_palette(FuzzedDataProvider& data);
+void fuzz_pixel_effects(FuzzedDataProvider& data);
+void fuzz_colour_key(FuzzedDataProvider& data);
+void fuzz_magnify(FuzzedDataProvider& data);
 
 namespace {
 
-constexpr std::array<FuzzFamily, 4> families{
+constexpr std::array<FuzzFamily, 7> families{
     fuzz_bmp,
     fuzz_command_line,
     fuzz_rotation,
     fuzz_palette,
+    fuzz_pixel_effects,
+    fuzz_colour_key,
+    fuzz_magnify,
 };
 
 }  // namespace

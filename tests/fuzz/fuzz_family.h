@@ -7,6 +7,7 @@
 // box. Each family lives in its own fuzz_*.cpp and is listed once in fuzz_families.cpp.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "effects/portable/bmp_file.h"
+#include "effects/portable/cpu_features.h"
+#include "effects/portable/effect_params.h"
 
 namespace effects_fuzz {
 
@@ -24,6 +27,14 @@ std::span<const FuzzFamily> fuzz_families();
 // A side from 0 to 40, small ones most often.
 inline int fuzz_side(FuzzedDataProvider& data) {
   return data.ConsumeBool() ? data.ConsumeIntegralInRange(0, 3) : data.ConsumeIntegralInRange(0, 40);
+}
+
+// A routine's record with a fuzzed size; the rest is the family's to fill.
+inline effects::EffectParams fuzz_record(FuzzedDataProvider& data) {
+  effects::EffectParams params;
+  params.PicWidth = fuzz_side(data);
+  params.PicHeight = fuzz_side(data);
+  return params;
 }
 
 // W x H pixels from the provider (zeros once it runs dry).
@@ -43,11 +54,43 @@ inline std::vector<std::uint8_t> fuzz_store(FuzzedDataProvider& data, int width,
   return store;
 }
 
+// A coordinate along a side: any float bit pattern (NaN, infinities and huge values
+// among them) or one near the picture.
+inline float fuzz_coordinate(FuzzedDataProvider& data, int side) {
+  if (data.ConsumeBool()) return std::bit_cast<float>(data.ConsumeIntegral<std::uint32_t>());
+  return data.ConsumeFloatingPointInRange(-2.0f * side - 2, 3.0f * side + 2);
+}
+
 // A fast path that differs from the portable one is a finding: stop with its name.
 inline void require_same(bool same, const char* what) {
   if (same) return;
   std::fprintf(stderr, "effects_fuzz: %s differs from the portable bytes\n", what);
   std::abort();
+}
+
+// Runs `routine(params, kernels)` for every set in `sets` (the portable one first), each
+// on its own copy of `start` as the store; a set that leaves other bytes than the
+// portable one is a finding.
+template <class Kernels, class Routine>
+void require_same_over_sets(std::span<const Kernels* const> sets, effects::EffectParams params,
+                            const std::vector<std::uint8_t>& start, Routine routine) {
+  std::vector<std::uint8_t> expected;
+  for (const Kernels* kernels : sets) {
+    std::vector<std::uint8_t> store = start;
+    params.PixelBase = store.data();
+    routine(params, *kernels);
+    if (kernels->set == effects::InstructionSet::portable) {
+      expected = store;
+    } else {
+      require_same(store == expected, effects::instruction_set_name(kernels->set));
+    }
+  }
+}
+
+// A family's two halves: its routine, or its members through an engine.
+inline void routine_or_members(FuzzedDataProvider& data, void (*routine)(FuzzedDataProvider&),
+                               void (*members)(FuzzedDataProvider&)) {
+  (data.ConsumeBool() ? routine : members)(data);
 }
 
 }  // namespace effects_fuzz

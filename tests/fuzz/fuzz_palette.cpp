@@ -9,27 +9,18 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  const int width = fuzz_side(data), height = fuzz_side(data);
-  effects::EffectParams params;
-  params.PicWidth = width;
-  params.PicHeight = height;
+  effects::EffectParams params = fuzz_record(data);
+  const int width = params.PicWidth, height = params.PicHeight;
   params.EffectOp = data.ConsumeIntegralInRange(-1, 21);
   params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(-300, 300) : data.ConsumeIntegral<std::int32_t>();
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   const auto A = data.ConsumeIntegral<std::uint32_t>();
   const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
 
-  std::vector<std::uint8_t> expected;
-  for (const effects::PaletteKernels* kernels : effects::supported_palette_kernels()) {
-    std::vector<std::uint8_t> store = start;
-    params.PixelBase = store.data();
-    effects::palette_routine(params, A, *kernels);
-    if (kernels->set == effects::InstructionSet::portable) {
-      expected = store;
-    } else {
-      require_same(store == expected, effects::instruction_set_name(kernels->set));
-    }
-  }
+  const auto run = [&](const effects::EffectParams& on, const auto& kernels) {
+    effects::palette_routine(on, A, kernels);
+  };
+  require_same_over_sets(effects::supported_palette_kernels(), params, start, run);
 }
 
 void fuzz_members(FuzzedDataProvider& data) {
@@ -53,12 +44,6 @@ void fuzz_members(FuzzedDataProvider& data) {
 
 }  // namespace
 
-void fuzz_palette(FuzzedDataProvider& data) {
-  if (data.ConsumeBool()) {
-    fuzz_routine(data);
-  } else {
-    fuzz_members(data);
-  }
-}
+void fuzz_palette(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_members); }
 
 }  // namespace effects_fuzz

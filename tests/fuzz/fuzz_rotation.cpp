@@ -12,33 +12,19 @@ namespace effects_fuzz {
 
 namespace {
 
-float fuzz_centre(FuzzedDataProvider& data, int side) {
-  if (data.ConsumeBool()) return std::bit_cast<float>(data.ConsumeIntegral<std::uint32_t>());
-  return data.ConsumeFloatingPointInRange(-2.0f * side - 2, 3.0f * side + 2);
-}
-
 void fuzz_routine(FuzzedDataProvider& data) {
-  const int width = fuzz_side(data), height = fuzz_side(data);
-  effects::EffectParams params;
-  params.PicWidth = width;
-  params.PicHeight = height;
+  effects::EffectParams params = fuzz_record(data);
+  const int width = params.PicWidth, height = params.PicHeight;
   params.EffectOp = data.ConsumeIntegralInRange(-1, 4);
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
-  const float A = fuzz_centre(data, width), B = fuzz_centre(data, height);
+  const float A = fuzz_coordinate(data, width), B = fuzz_coordinate(data, height);
   const std::int32_t C = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1080, 1080) : data.ConsumeIntegral<std::int32_t>();
   const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
 
-  std::vector<std::uint8_t> expected;
-  for (const effects::RotationKernels* kernels : effects::supported_rotation_kernels()) {
-    std::vector<std::uint8_t> store = start;
-    params.PixelBase = store.data();
-    effects::rotation_routine(params, A, B, C, *kernels);
-    if (kernels->set == effects::InstructionSet::portable) {
-      expected = store;
-    } else {
-      require_same(store == expected, effects::instruction_set_name(kernels->set));
-    }
-  }
+  const auto run = [&](const effects::EffectParams& on, const auto& kernels) {
+    effects::rotation_routine(on, A, B, C, kernels);
+  };
+  require_same_over_sets(effects::supported_rotation_kernels(), params, start, run);
 }
 
 void fuzz_member(FuzzedDataProvider& data) {
@@ -64,12 +50,6 @@ void fuzz_member(FuzzedDataProvider& data) {
 
 }  // namespace
 
-void fuzz_rotation(FuzzedDataProvider& data) {
-  if (data.ConsumeBool()) {
-    fuzz_routine(data);
-  } else {
-    fuzz_member(data);
-  }
-}
+void fuzz_rotation(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
 
 }  // namespace effects_fuzz

@@ -12,7 +12,10 @@
 #include <functional>
 #include <vector>
 
+#include "effects/portable/colour_key.h"
+#include "effects/portable/magnify.h"
 #include "effects/portable/palette.h"
+#include "effects/portable/pixel_effects.h"
 #include "effects/portable/rotation.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/screen.h"
@@ -300,6 +303,56 @@ TEST_F(BoundPictureTest, PaletteMembersDrawThePortableResultIntoTheBox) {
   }
 }
 
+// The pixel, colour-key and magnify members through a real box: the work buffer holds
+// the portable routine's result on the picture as bound, and the box shows it.
+TEST_F(BoundPictureTest, PixelColourKeyAndMagnifyMembersDrawThePortableResultIntoTheBox) {
+  struct Case {
+    const char* member;
+    std::function<void(clsASMpic&)> call;
+    std::function<void(EffectParams&)> reference;  // on a store whose buffers 2 and 3 hold the picture
+  };
+  const Case cases[] = {
+      {"ASM_PixelEffects Emboss", [](clsASMpic& pic) { pic.ASM_PixelEffects(4, 1, 0x00102030); },
+       [](EffectParams& params) {
+         params.EffectOp = 4;
+         params.EffectColor = 0x00102030;
+         pixel_effects_routine(params, {}, portable_filter_kernels);
+       }},
+      {"ASM_ColorXEffects DotGrid", [](clsASMpic& pic) { pic.ASM_ColorXEffects(3, 0x00FF8000, 3); },
+       [](EffectParams& params) {
+         params.EffectOp = 3;
+         params.EffectAmount = 3;
+         params.EffectColor = 0x00FF8000;
+         colour_key_routine(params, 2.0f, 3.0f);
+       }},
+      {"ASM_Magnify bilinear", [](clsASMpic& pic) { pic.ASM_Magnify(1.5f, std::nullopt, std::nullopt, true); },
+       [](EffectParams& params) {
+         params.EffectOp = 1;
+         params.EffectColor = box_back_color;  // a negative colorX: the box's back colour
+         magnify_routine(params, 30.0f, 20.0f, 15, portable_magnify_kernels);
+       }},
+  };
+  for (const auto& [member, call, reference] : cases) {
+    SCOPED_TRACE(member);
+    const Pixels picture = bind(form.small, 8);
+    call(pic);
+
+    Pixels store(3 * picture.size());
+    std::copy(picture.begin(), picture.end(), store.begin() + picture.size());
+    std::copy(picture.begin(), picture.end(), store.begin() + 2 * picture.size());
+    EffectParams params;
+    params.PicWidth = 60;
+    params.PicHeight = 40;
+    params.PixelBase = store.data();
+    reference(params);
+    const Pixels expected(store.begin() + picture.size(), store.begin() + 2 * picture.size());
+
+    EXPECT_TRUE(same_picture(expected, contents(pic, BufferIndex::WorkBuffer), 60));
+    EXPECT_TRUE(same_picture(expected, shown(form.small), 60));
+    EXPECT_TRUE(same_picture(picture, contents(pic, BufferIndex::UndoBuffer), 60)) << "the undo copy came first";
+  }
+}
+
 // An instance with no box shows the guard's message and does nothing else.
 TEST(UnboundClsAsmPic, ShowsTheGuardsMessageAndChangesNothing) {
   struct Case {
@@ -311,6 +364,9 @@ TEST(UnboundClsAsmPic, ShowsTheGuardsMessageAndChangesNothing) {
       {"UndoLast", [](clsASMpic& pic) { pic.UndoLast(); }},
       {"ASM_PalEffects", [](clsASMpic& pic) { pic.ASM_PalEffects(6, 10); }},
       {"ASM_IncrementalPalEffects", [](clsASMpic& pic) { pic.ASM_IncrementalPalEffects(10, 10); }},
+      {"ASM_PixelEffects", [](clsASMpic& pic) { pic.ASM_PixelEffects(0, 8); }},
+      {"ASM_ColorXEffects", [](clsASMpic& pic) { pic.ASM_ColorXEffects(0, 0, 2); }},
+      {"ASM_Magnify", [](clsASMpic& pic) { pic.ASM_Magnify(2.0f); }},
       // A dialog opened by mistake would wait for a user: the test would time out.
       {"dialogShowOpen", [](clsASMpic& pic) { pic.dialogShowOpen(); }},
       {"dialogShowSave", [](clsASMpic& pic) { pic.dialogShowSave(L"Save it"); }},

@@ -24,9 +24,11 @@ class FakeProgram : public effects::ProgramHost {
     messages.push_back({std::string(text), std::string(title), style});
   }
   void end_program() override { ++end_requests; }
+  effects::SpeckleRandom& speckle_places() override { return places ? *places : ProgramHost::speckle_places(); }
 
   std::vector<Message> messages;
   int end_requests = 0;
+  effects::SpeckleRandom* places = nullptr;  // the default's when null
 };
 
 class FakeBox : public effects::PictureBoxHost {

@@ -236,6 +236,77 @@ TEST_F(FxRun, MembersRunAsTheEngineMembersDoWithTheSameArguments) {
   }
 }
 
+TEST_F(FxRun, PixelColourKeyAndMagnifyRunAsTheMembersDo) {
+  const effects::Picture input{11, 8, random_picture(11, 8, 24)};
+  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  struct Case {
+    std::vector<std::string> words;
+    std::uint32_t back;
+    std::function<void(effects::PictureEngine&)> call;
+  };
+  const Case cases[] = {
+      {{"pixel", "--op", "0", "--amount", "8"}, 0, [](auto& engine) { engine.ASM_PixelEffects(0, 8); }},
+      {{"pixel", "--op=5", "--amount=2", "--color", "&H00FF00"}, 0,
+       [](auto& engine) { engine.ASM_PixelEffects(5, 2, 0x00FF00); }},
+      {{"pixel", "--op", "3", "--amount", "-4", "--back-color", "0x123456"}, 0x123456,
+       [](auto& engine) { engine.ASM_PixelEffects(3, -4); }},
+      {{"pixel", "--op", "1", "--back-color", "0x123456"}, 0x123456, [](auto& engine) { engine.ASM_PixelEffects(1); }},
+      {{"colorx", "--op", "9", "--color", "0xFFFFFF", "--amount", "2", "--cx", "3.5", "--cy", "2"}, 0,
+       [](auto& engine) { engine.ASM_ColorXEffects(9, 0xFFFFFF, 2, 3.5, 2.0); }},
+      {{"colorx", "--op", "3", "--color", "-1", "--amount", "3"}, 0,
+       [](auto& engine) { engine.ASM_ColorXEffects(3, -1, 3); }},
+      {{"magnify", "--factor", "1.75", "--aa", "--cx", "4", "--cy", "3.5", "--color", "255"}, 0,
+       [](auto& engine) { engine.ASM_Magnify(1.75f, 4.0, 3.5, true, 255); }},
+      {{"magnify", "--factor", "0.5", "--back-color", "&HFF"}, 0xFF, [](auto& engine) { engine.ASM_Magnify(0.5f); }},
+  };
+  for (const auto& [member_words, back, call] : cases) {
+    std::vector<std::string> words = member_words;
+    words.push_back(path("in.bmp"));
+    words.push_back(path("out.bmp"));
+    ASSERT_EQ(run(words), 0) << words[0] << ": " << err_.str();
+    EXPECT_EQ(output_pixels("out.bmp"), member_result(input, back, call)) << words[0] << " " << words[1] << " " << words[2];
+  }
+}
+
+TEST_F(FxRun, SpeckleTakesItsPlacesFromTheRandFile) {
+  const effects::Picture input{4, 4, std::vector<std::uint8_t>(64, 0)};
+  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  {
+    std::ofstream places(path("places.txt"));
+    for (int dot = 0; dot < 20; ++dot) places << (dot % 2 ? "0.375 0.625\n" : "0\t0 ");
+  }
+  ASSERT_EQ(run({"colorx", "--op", "0", "--color", "&HFFFFFF", "--rand", path("places.txt"), path("in.bmp"),
+                 path("out.bmp")}),
+            0)
+      << err_.str();
+  const auto pixels = output_pixels("out.bmp");
+  std::vector<std::string> white;
+  for (int y = 4; y >= 1; --y) {
+    for (int x = 1; x <= 4; ++x) {
+      if (rgb_at(pixels, 4, x, y) == 0xFFFFFF) white.push_back(std::to_string(x) + "," + std::to_string(y));
+    }
+  }
+  EXPECT_EQ(white, (std::vector<std::string>{"2,4", "1,1"})) << "0.375 x 4 + 1 = 2.5 rounds to 2, 0.625 x 4 + 1 to 4";
+
+  struct Case {
+    const char* contents;
+    const char* amount;
+  };
+  for (const auto [contents, amount] : {Case{"0.5 0.5", "1"}, Case{"0.5 1", "0"}, Case{"0.5 -0.1", "0"},
+                                        Case{"0.5 nan", "0"}, Case{"half", "0"}, Case{"0.5 0.5x", "0"}}) {
+    {
+      std::ofstream(path("bad.txt")) << contents;
+      std::ofstream(path("out.bmp")) << "kept";
+    }
+    EXPECT_EQ(run({"colorx", "--op", "0", "--color", "0", "--amount", amount, "--rand", path("bad.txt"), path("in.bmp"),
+                   path("out.bmp")}),
+              1)
+        << contents;
+    EXPECT_EQ(text_of(path("out.bmp")), "kept") << contents;
+  }
+  EXPECT_EQ(run({"colorx", "--op", "0", "--color", "0", "--rand", path("none.txt"), path("in.bmp"), path("out.bmp")}), 1);
+}
+
 TEST_F(FxRun, FullTurnWritesThePictureUnchanged) {
   const effects::Picture input{4, 3, random_picture(4, 3, 22)};
   fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
@@ -261,6 +332,13 @@ TEST_F(FxRun, ErrorsGiveOneLineAndLeaveTheOutputAlone) {
       {{"rotate", "--angle", "5", path("in.bmp"), path("no-such-folder/out.bmp")}, 1},
       {{"rotate", "--angle", "32408", path("in.bmp"), path("out.bmp")}, 3},
       {{"rotate", "--angle", "32767", path("in.bmp"), path("out.bmp")}, 3},
+      {{"colorx", "--op", "0", "--color", "0", "--amount", "1639", path("in.bmp"), path("out.bmp")}, 3},
+      {{"magnify", "--factor", "1e300", path("in.bmp"), path("out.bmp")}, 3},
+      {{"magnify", "--factor", "3e8", path("in.bmp"), path("out.bmp")}, 3},
+      {{"magnify", "--factor", "nan", path("in.bmp"), path("out.bmp")}, 2},
+      {{"colorx", "--op", "0", path("in.bmp"), path("out.bmp")}, 2},
+      {{"pixel", "--amount", "2", path("in.bmp"), path("out.bmp")}, 2},
+      {{"pixel", "--op", "1", "--amount", "32768", path("in.bmp"), path("out.bmp")}, 2},
       {{"rotate", "--angle", "five", path("in.bmp"), path("out.bmp")}, 2},
       {{"rotate", "--angle", "5", path("in.bmp"), ""}, 2},
       {{"rotate", "--angle", "5", path("missing\n.bmp"), path("out.bmp")}, 1},

@@ -11,6 +11,7 @@
 
 #include "effects/portable/picture_engine.h"
 #include "effects/portable/rotation.h"
+#include "tests/native/effects/bound_engine.h"
 #include "tests/native/effects/fake_picture_box.h"
 #include "tests/native/effects/kernel_expectations.h"
 #include "tests/native/effects/test_pictures.h"
@@ -22,21 +23,6 @@ using effects::BufferIndex;
 using effects::PictureEngine;
 
 using effects::InstructionSet;
-
-// A box bound to an engine whose routines use the kernels up to `kernels`.
-struct Bound {
-  Bound(int width, int height, InstructionSet kernels, std::uint32_t seed = 1)
-      : box(width, height, random_picture(width, height, seed)), engine(program, kernels) {
-    engine.bind(box);
-  }
-  std::span<const std::uint8_t> work() const { return engine.store().buffer(BufferIndex::WorkBuffer); }
-  std::span<const std::uint8_t> undo() const { return engine.store().buffer(BufferIndex::UndoBuffer); }
-  std::vector<std::uint8_t> work_copy() const { return {work().begin(), work().end()}; }
-
-  FakeProgram program;
-  FakeBox box;
-  PictureEngine engine;
-};
 
 // What a member call made of the picture `before`, as a second engine computes it.
 std::vector<std::uint8_t> rotated(const std::vector<std::uint8_t>& before, int width, int height, std::int16_t angle,

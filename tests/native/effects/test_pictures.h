@@ -28,6 +28,21 @@ inline std::uint32_t colour_as_rgb(std::uint32_t colour) {
   return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
 }
 
+// How a fast pass's destination differs from the portable pass's: colour bytes must be
+// equal, and the fourth byte must still hold `prefill`. Empty when they agree.
+inline std::string fast_path_difference(std::span<const std::uint8_t> expected, std::span<const std::uint8_t> actual,
+                                        int width, std::uint8_t prefill) {
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const bool fourth = i % 4 == 3;
+    if (fourth ? actual[i] == prefill : actual[i] == expected[i]) continue;
+    const std::size_t pixel = i / 4;
+    return "pixel " + std::to_string(pixel) + " (x " + std::to_string(pixel % width + 1) + ", y " +
+           std::to_string(pixel / width + 1) + ") byte " + std::to_string(i % 4) +
+           (fourth ? ": fourth byte written" : ": expected " + std::to_string(expected[i]) + ", got " + std::to_string(actual[i]));
+  }
+  return {};
+}
+
 inline std::string hex(std::uint32_t value) {
   static const char digits[] = "0123456789ABCDEF";
   std::string text = "0x000000";

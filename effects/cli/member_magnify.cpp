@@ -1,0 +1,45 @@
+// vortelo-fx magnify: ASM_Magnify.
+#include <array>
+
+#include "effects/cli/fx_member.h"
+#include "effects/cli/option_values.h"
+#include "effects/portable/narrow_float.h"
+
+namespace fx_cli {
+
+namespace {
+
+constexpr std::array options{OptionSpec{"--factor", true}, OptionSpec{"--cx", true}, OptionSpec{"--cy", true},
+                             OptionSpec{"--aa", false}, OptionSpec{"--color", true}};
+
+MemberCall prepare(const MemberOptions& given) {
+  // Factor is a 32-bit float in the class; beyond its range it becomes infinite and the
+  // member overflows.
+  const float factor = effects::narrow_to_float(read_finite_number("--factor", given.required("--factor", "magnify")));
+  std::optional<double> centre_x, centre_y;
+  if (const auto x = given.value("--cx")) centre_x = read_finite_number("--cx", *x);
+  if (const auto y = given.value("--cy")) centre_y = read_finite_number("--cy", *y);
+  const bool anti_alias = given.has("--aa");
+  const std::int32_t colour = given.value("--color") ? read_colour("--color", *given.value("--color")) : -1;
+  return [=](effects::PictureEngine& engine) { engine.ASM_Magnify(factor, centre_x, centre_y, anti_alias, colour); };
+}
+
+}  // namespace
+
+extern const FxMember magnify_member{
+    "magnify",
+    "--factor F [--cx X] [--cy Y] [--aa] [--color C]",
+    "ASM_Magnify, scaling the undo buffer about a fixed point.\n"
+    "  --factor F               scale, used in tenths rounded halves to even: 2 doubles, 0.5\n"
+    "                           halves, 1.25 is 1.2 (required); F x 10 beyond -2^31..2^31 - 1\n"
+    "                           overflows (status 3)\n"
+    "  --cx X                   fixed column, 1 is the leftmost (default: width \\ 2)\n"
+    "  --cy Y                   fixed row, 0 is the top row (default: height \\ 2)\n"
+    "  --aa                     bilinear sampling (default: nearest pixel)\n"
+    "  --color COLOUR           fill colour; negative means the box's background (default: -1)\n"
+    "                           F, X and Y: finite decimal numbers\n",
+    options,
+    prepare,
+};
+
+}  // namespace fx_cli

@@ -1,0 +1,17 @@
+#pragma once
+// The x86 magnify kernel sets. Each lives in its own source file, compiled with the
+// flags of its instruction set only; nothing here may be called unless the processor
+// supports it.
+#include "effects/portable/magnify_kernels.h"
+#include "effects/portable/rotation_kernels_x86.h"  // EFFECTS_SIMD_ENTRY
+
+namespace effects {
+
+#if VORTELO_EFFECTS_SSE2
+extern const MagnifyKernels sse2_magnify_kernels;
+#endif
+#if VORTELO_EFFECTS_AVX2
+extern const MagnifyKernels avx2_magnify_kernels;
+#endif
+
+}  // namespace effects

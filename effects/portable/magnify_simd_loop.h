@@ -1,0 +1,68 @@
+#pragma once
+// The loops of the SIMD magnify passes, shared by their source files. A destination
+// row either has no source row, and takes the fill colour, or reads one source row
+// (nearest) or two (bilinear) through the per-call column tables; `Vector` handles
+// `lanes` pixels a step, and the portable span code the columns left over at the end of
+// each row.
+//
+// Include only from a SIMD source file. Everything here is a template instantiated with
+// that file's own internal types, so no code compiled for one instruction set is shared
+// with another file.
+#include <cstddef>
+#include <cstdint>
+
+#include "effects/portable/magnify_kernels.h"
+#include "effects/portable/magnify_tables.h"
+
+namespace effects {
+
+// Vector provides lanes, Constants(setup), fill(constants, out) and
+// nearest(constants, source row, column sources, out), each for `lanes` pixels.
+template <class Vector>
+void run_nearest_rows(const MagnifySetup& s) {
+  const NearestTables tables = nearest_tables(s);
+  const typename Vector::Constants c(s);
+  const std::size_t row_bytes = static_cast<std::size_t>(s.width) * 4;
+  const int vector_columns = s.width / Vector::lanes * Vector::lanes;
+  for (int y = s.height; y >= 1; --y) {
+    std::uint8_t* out = s.destination + static_cast<std::size_t>(y - 1) * row_bytes;
+    const std::int32_t source_row = tables.row[static_cast<std::size_t>(y - 1)];
+    if (source_row < 0) {
+      for (int x = 0; x < vector_columns; x += Vector::lanes) Vector::fill(c, out + static_cast<std::size_t>(x) * 4);
+    } else {
+      const std::uint8_t* in = s.source + static_cast<std::size_t>(source_row) * row_bytes;
+      for (int x = 0; x < vector_columns; x += Vector::lanes) {
+        Vector::nearest(c, in, tables.column.data() + x, out + static_cast<std::size_t>(x) * 4);
+      }
+    }
+    if (vector_columns < s.width) MagnifyNearest_span_portable(s, y, vector_columns + 1, s.width);
+  }
+}
+
+// Vector provides lanes, Constants(setup), Row(constants, weight), fill(constants, out)
+// and smooth(constants, row, lower source row, row bytes, tables, first column, out).
+// Invalid lanes read column 0 and its right neighbour, so W >= lanes >= 2 is required
+// for the vector steps, which the loop ensures.
+template <class Vector>
+void run_smooth_rows(const MagnifySetup& s) {
+  const SmoothTables tables = smooth_tables(s);
+  const typename Vector::Constants c(s);
+  const std::size_t row_bytes = static_cast<std::size_t>(s.width) * 4;
+  const int vector_columns = s.width / Vector::lanes * Vector::lanes;
+  for (int y = s.height; y >= 1; --y) {
+    std::uint8_t* out = s.destination + static_cast<std::size_t>(y - 1) * row_bytes;
+    const std::int32_t base_row = tables.row[static_cast<std::size_t>(y - 1)];
+    if (base_row < 0) {
+      for (int x = 0; x < vector_columns; x += Vector::lanes) Vector::fill(c, out + static_cast<std::size_t>(x) * 4);
+    } else {
+      const typename Vector::Row row(c, tables.row_weight[static_cast<std::size_t>(y - 1)]);
+      const std::uint8_t* lower = s.source + static_cast<std::size_t>(base_row) * row_bytes;
+      for (int x = 0; x < vector_columns; x += Vector::lanes) {
+        Vector::smooth(c, row, lower, row_bytes, tables, x, out + static_cast<std::size_t>(x) * 4);
+      }
+    }
+    if (vector_columns < s.width) MagnifySmooth_span_portable(s, y, vector_columns + 1, s.width);
+  }
+}
+
+}  // namespace effects

@@ -1,0 +1,84 @@
+// Colour-key speed at 512 x 512, each sub-mode of the portable routine (the only kernels
+// it has) against a memcpy of the picture. One pixel in a hundred holds the key colour,
+// so KeyGlow and the trails blend as well as scan; the picture is put back before every
+// call (the routine works in place), and that copy is timed as the memcpy. Speckle is
+// one call of the routine, one dot.
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "effects/portable/colour_key.h"
+#include "effects/portable/pixel_layout.h"
+#include "tests/bench/bench_family.h"
+#include "tests/bench/bench_store.h"
+
+namespace effects_bench {
+
+namespace {
+
+constexpr std::uint32_t key = 0x00336699;
+
+struct SubMode {
+  const char* name;
+  int op;
+  int amount;
+  float A, B;
+};
+
+constexpr SubMode sub_modes[] = {
+    {"Speckle", 0, 1, 0.4f, 0.6f},   {"HorizontalLines", 1, 3, 2, 3}, {"VerticalLines", 2, 3, 2, 3},
+    {"DotGrid", 3, 3, 2, 3},         {"KeyGlow", 4, 4, 0.9f, 0.1f},   {"TrailUp", 5, 4, 0.9f, 0.1f},
+    {"TrailDown", 6, 4, 0.9f, 0.1f}, {"TrailLeft", 7, 4, 0.9f, 0.1f}, {"TrailRight", 8, 4, 0.9f, 0.1f},
+    {"RingBurst", 9, 4, 256, 256},
+};
+
+// The initial buffer holds the picture with its key pixels; each call starts from it.
+BenchStore& store() {
+  static BenchStore bound = [] {
+    BenchStore made;
+    std::mt19937 random(7);
+    for (int i = 0; i < bench_side * bench_side / 100; ++i) {
+      const int x = static_cast<int>(random() % bench_side) + 1, y = static_cast<int>(random() % bench_side) + 1;
+      effects::write_colour(made.buffer(1) + effects::pixel_offset(bench_side, x, y), effects::colour_as_pixel_bytes(key));
+    }
+    return made;
+  }();
+  return bound;
+}
+
+void restore(BenchStore& s) { std::memcpy(s.buffer(2), s.buffer(1), BenchStore::buffer_bytes()); }
+
+void register_benchmarks() {
+  register_on("colorx_memcpy", store(), restore);
+  for (const SubMode& mode : sub_modes) {
+    register_on(std::string("colorx_") + mode.name + "/portable", store(), [mode](BenchStore& s) {
+      restore(s);
+      s.params.EffectOp = mode.op;
+      s.params.EffectAmount = mode.amount;
+      s.params.EffectColor = key;
+      effects::colour_key_routine(s.params, mode.A, mode.B);
+    });
+  }
+}
+
+void print_table(const Timings& ms) {
+  if (!ms.count("colorx_memcpy")) return;
+  const double copy = ms.at("colorx_memcpy");
+  std::printf("\nColour key %d x %d, real time per call with the copy that restores the picture (ratio: to that\n"
+              "copy alone, memcpy %.4f ms)\n",
+              bench_side, bench_side, copy);
+  for (const SubMode& mode : sub_modes) {
+    const std::string name = std::string("colorx_") + mode.name + "/portable";
+    if (!ms.count(name)) continue;
+    const double time = ms.at(name);
+    std::printf("  %-15s portable %8.4f ms  %6.2f ns/pixel  %6.2fx memcpy\n", mode.name, time, ns_per_pixel(time),
+                time / copy);
+  }
+}
+
+}  // namespace
+
+extern const BenchFamily colour_key_bench{register_benchmarks, print_table};
+
+}  // namespace effects_bench

@@ -1,0 +1,103 @@
+// Magnify speed at 512 x 512: every supported kernel set, enlarging by 2 and shrinking
+// by 0.7 about the default centre, against OpenCV's one-thread warpAffine with the same
+// pure scale and sampling (the goals: nearest at most 0.5x, bilinear at most 1.0x).
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "effects/portable/magnify.h"
+#include "tests/bench/bench_family.h"
+#include "tests/bench/bench_store.h"
+
+namespace effects_bench {
+
+namespace {
+
+constexpr int tenths[] = {20, 7};
+constexpr float centre = bench_side / 2;
+
+BenchStore& store() {
+  static BenchStore bound;
+  return bound;
+}
+
+std::string sampling_name(bool smooth) { return smooth ? "linear" : "nearest"; }
+
+std::string case_name(const std::string& who, bool smooth, int factor) {
+  return "magnify_" + sampling_name(smooth) + "_x" + std::to_string(factor) + "/" + who;
+}
+
+void magnify(BenchStore& s, bool smooth, int factor, const effects::MagnifyKernels& kernels) {
+  s.params.EffectOp = smooth ? 1 : 0;
+  effects::magnify_routine(s.params, centre, centre, factor, kernels);
+}
+
+void register_benchmarks() {
+  cv::setNumThreads(1);
+  for (const bool smooth : {false, true}) {
+    for (const int factor : tenths) {
+      for (const effects::MagnifyKernels* kernels : effects::supported_magnify_kernels()) {
+        register_on(case_name(effects::instruction_set_name(kernels->set), smooth, factor), store(),
+                    [=](BenchStore& s) { magnify(s, smooth, factor, *kernels); });
+      }
+      register_on(case_name("opencv", smooth, factor), store(), [=](BenchStore& s) {
+        // Destination (x, y) samples ((x - c) * k + c, (y - c) * k + c), k = 1 / scale.
+        const double k = 10.0 / factor;
+        const cv::Mat map = (cv::Mat_<double>(2, 3) << k, 0, centre * (1 - k), 0, k, centre * (1 - k));
+        const cv::Mat source(bench_side, bench_side, CV_8UC4, s.buffer(3));
+        cv::Mat destination(bench_side, bench_side, CV_8UC4, s.buffer(2));
+        const int flags = (smooth ? cv::INTER_LINEAR : cv::INTER_NEAREST) | cv::WARP_INVERSE_MAP;
+        cv::warpAffine(source, destination, map, destination.size(), flags, cv::BORDER_CONSTANT, cv::Scalar());
+      });
+    }
+  }
+}
+
+bool fast_kernels_match(bool smooth, int factor) {
+  BenchStore& s = store();
+  magnify(s, smooth, factor, effects::portable_magnify_kernels);
+  const auto expected = s.copy(2);
+  for (const effects::MagnifyKernels* kernels : effects::supported_magnify_kernels()) {
+    std::memset(s.buffer(2), 0x77, BenchStore::buffer_bytes());
+    magnify(s, smooth, factor, *kernels);
+    const auto actual = s.copy(2);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      if (i % 4 != 3 && actual[i] != expected[i]) return false;
+    }
+  }
+  return true;
+}
+
+void print_table(const Timings& ms) {
+  std::printf("\nMagnify %d x %d, real time per call (ratio: to OpenCV one thread with the same sampling and scale)\n",
+              bench_side, bench_side);
+  for (const bool smooth : {false, true}) {
+    for (const int factor : tenths) {
+      const std::string opencv_name = case_name("opencv", smooth, factor);
+      if (!ms.count(opencv_name)) continue;
+      const double opencv = ms.at(opencv_name);
+      std::printf("  %-8s x%.1f opencv   %8.4f ms  %6.2f ns/pixel\n", sampling_name(smooth).c_str(), factor / 10.0, opencv,
+                  ns_per_pixel(opencv));
+      for (const effects::MagnifyKernels* kernels : effects::supported_magnify_kernels()) {
+        const char* set = effects::instruction_set_name(kernels->set);
+        const std::string name = case_name(set, smooth, factor);
+        if (!ms.count(name)) continue;
+        const double time = ms.at(name);
+        std::printf("  %-8s x%.1f %-8s %8.4f ms  %6.2f ns/pixel  %5.2fx opencv\n", sampling_name(smooth).c_str(),
+                    factor / 10.0, set, time, ns_per_pixel(time), time / opencv);
+      }
+      std::printf("  %-8s x%.1f fast kernels byte-exact to portable: %s\n", sampling_name(smooth).c_str(), factor / 10.0,
+                  fast_kernels_match(smooth, factor) ? "yes" : "NO");
+    }
+  }
+  std::printf("magnify kernels in use: %s\n", effects::instruction_set_name(effects::magnify_kernels().set));
+}
+
+}  // namespace
+
+extern const BenchFamily magnify_bench{register_benchmarks, print_table};
+
+}  // namespace effects_bench

@@ -1,0 +1,139 @@
+// Pixel-effects speed at 512 x 512, each sub-mode (the 3 x 3 filters Edges, Relief and
+// Emboss on every filter kernel set, the others on their one pass) against the OpenCV
+// one-thread operation of the same kind: filter2D with the sub-mode's kernel for
+// Average, Edges, Relief and Emboss, remap to the nearest pixel for RowWave and Swirl
+// (OpenCV is given the map; the routine computes its own).
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "effects/portable/filter_kernels.h"
+#include "effects/portable/pixel_effects.h"
+#include "tests/bench/bench_family.h"
+#include "tests/bench/bench_store.h"
+
+namespace effects_bench {
+
+namespace {
+
+struct SubMode {
+  const char* name;
+  int op;
+  int amount;
+  const char* yardstick;  // what OpenCV does instead
+};
+
+constexpr SubMode sub_modes[] = {
+    {"Average1", 0, 1, "filter2D"}, {"Average8", 0, 8, "filter2D"}, {"Edges", 1, 1, "filter2D"},
+    {"Relief", 2, 1, "filter2D"},   {"RowWave", 3, 4, "remap"},     {"Emboss", 4, 1, "filter2D"},
+    {"Swirl", 5, 1, "remap"},
+};
+
+BenchStore& store() {
+  static BenchStore bound;
+  return bound;
+}
+
+const std::vector<float>& wave_table() {
+  static const std::vector<float> table = [] {
+    std::vector<float> made(bench_side);
+    for (int i = 1; i <= bench_side; ++i) {
+      made[i - 1] = std::fmin(std::fmax(static_cast<float>(i + std::sin(i / 5.0) * 2 * 4), 1.0f), float{bench_side});
+    }
+    return made;
+  }();
+  return table;
+}
+
+cv::Mat kernel_of(int op, int amount) {
+  switch (op) {
+    case 0:
+      if (amount == 1) return cv::Mat((cv::Mat_<float>(1, 3) << 0.5f, 0, 0.5f));
+      return cv::Mat((cv::Mat_<float>(3, 3) << 1, 1, 1, 1, 0, 1, 1, 1, 1)) / 8;
+    case 1: return cv::Mat((cv::Mat_<float>(3, 3) << -1, -1, -1, -1, 8, -1, -1, -1, -1));
+    case 2: return cv::Mat((cv::Mat_<float>(3, 3) << 0, 0, -1, 0, 1, 0, 0, 0, 0));
+    default: return cv::Mat((cv::Mat_<float>(3, 3) << -2, -1, 0, -1, 1, 1, 0, 1, 2)) / 2;
+  }
+}
+
+// The source of every destination pixel as OpenCV's remap wants it.
+void make_maps(int op, cv::Mat& map_x, cv::Mat& map_y) {
+  map_x.create(bench_side, bench_side, CV_32FC1);
+  map_y.create(bench_side, bench_side, CV_32FC1);
+  const double centre = bench_side / 2;
+  for (int y = 0; y < bench_side; ++y) {
+    for (int x = 0; x < bench_side; ++x) {
+      float sx = static_cast<float>(x), sy = wave_table()[y] - 1;
+      if (op == 5) {
+        const double dx = x - centre, dy = y - centre;
+        const double theta = std::sqrt(dx * dx + dy * dy) / bench_side * (3.14159265358979 / 2);
+        sx = static_cast<float>(dx * std::cos(theta) - dy * std::sin(theta) + centre);
+        sy = static_cast<float>(dx * std::sin(theta) + dy * std::cos(theta) + centre);
+      }
+      map_x.at<float>(y, x) = sx;
+      map_y.at<float>(y, x) = sy;
+    }
+  }
+}
+
+bool is_filter(const SubMode& mode) { return mode.op == 1 || mode.op == 2 || mode.op == 4; }
+
+// The filters run on every filter kernel set; the other sub-modes have one pass.
+std::vector<const effects::FilterKernels*> kernel_sets(const SubMode& mode) {
+  if (!is_filter(mode)) return {&effects::portable_filter_kernels};
+  const auto all = effects::supported_filter_kernels();
+  return {all.begin(), all.end()};
+}
+
+std::string case_name(const SubMode& mode, const char* who) { return std::string("pixel_") + mode.name + "/" + who; }
+
+void register_benchmarks() {
+  cv::setNumThreads(1);
+  for (const SubMode& mode : sub_modes) {
+    for (const effects::FilterKernels* kernels : kernel_sets(mode)) {
+      register_on(case_name(mode, effects::instruction_set_name(kernels->set)), store(), [mode, kernels](BenchStore& s) {
+        s.params.EffectOp = mode.op;
+        s.params.EffectAmount = mode.amount;
+        effects::pixel_effects_routine(s.params, wave_table(), *kernels);
+      });
+    }
+    cv::Mat map_x, map_y;
+    if (mode.op == 3 || mode.op == 5) make_maps(mode.op, map_x, map_y);
+    const cv::Mat kernel = kernel_of(mode.op, mode.amount);
+    register_on(case_name(mode, "opencv"), store(), [mode, map_x, map_y, kernel](BenchStore& s) {
+      const cv::Mat source(bench_side, bench_side, CV_8UC4, s.buffer(3));
+      cv::Mat destination(bench_side, bench_side, CV_8UC4, s.buffer(2));
+      if (mode.op == 3 || mode.op == 5) {
+        cv::remap(source, destination, map_x, map_y, cv::INTER_NEAREST, cv::BORDER_CONSTANT, cv::Scalar());
+      } else {
+        cv::filter2D(source, destination, -1, kernel, cv::Point(-1, -1), mode.op == 4 ? 50 : 0);
+      }
+    });
+  }
+}
+
+void print_table(const Timings& ms) {
+  std::printf("\nPixel effects %d x %d, real time per call (ratio: to the OpenCV one-thread operation named)\n",
+              bench_side, bench_side);
+  for (const SubMode& mode : sub_modes) {
+    const std::string opencv = case_name(mode, "opencv");
+    if (!ms.count(opencv)) continue;
+    for (const effects::FilterKernels* kernels : kernel_sets(mode)) {
+      const char* set = effects::instruction_set_name(kernels->set);
+      const std::string name = case_name(mode, set);
+      if (!ms.count(name)) continue;
+      std::printf("  %-9s %-8s %8.4f ms  %6.2f ns/pixel  %5.2fx opencv %-8s (%.4f ms)\n", mode.name, set, ms.at(name),
+                  ns_per_pixel(ms.at(name)), ms.at(name) / ms.at(opencv), mode.yardstick, ms.at(opencv));
+    }
+  }
+}
+
+}  // namespace
+
+extern const BenchFamily pixel_effects_bench{register_benchmarks, print_table};
+
+}  // namespace effects_bench

@@ -1,0 +1,75 @@
+// The colour-key effects: the routine with any size, op code, amount (reaches beyond
+// any picture among them), key and arguments, on pictures where many pixels hold the
+// key; then the member through an engine, Speckle's places from the provider. The
+// routine has only its portable pass, so the finding is any access outside the store,
+// undefined behaviour or a call that does not end.
+#include <bit>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "effects/cli/fx_run.h"
+#include "effects/portable/colour_key.h"
+#include "effects/portable/speckle_random.h"
+#include "tests/fuzz/fuzz_family.h"
+
+namespace effects_fuzz {
+
+namespace {
+
+void fuzz_routine(FuzzedDataProvider& data) {
+  effects::EffectParams params = fuzz_record(data);
+  const int width = params.PicWidth, height = params.PicHeight;
+  params.EffectOp = data.ConsumeIntegralInRange(-1, 10);
+  params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(-2, 30) : data.ConsumeIntegral<std::int16_t>();
+  // Key black or white, so that the provider's zeros and 0xFF runs make key pixels.
+  params.EffectColor = data.ConsumeBool() ? (data.ConsumeBool() ? 0u : 0xFFFFFFu) : data.ConsumeIntegral<std::uint32_t>();
+  const float A = fuzz_coordinate(data, width), B = fuzz_coordinate(data, height);
+  std::vector<std::uint8_t> store = fuzz_store(data, width, height);
+  params.PixelBase = store.data();
+  effects::colour_key_routine(params, A, B);
+}
+
+// Speckle's places from the provider, any doubles (zeros once it runs dry).
+class ProvidedPlaces final : public effects::SpeckleRandom {
+ public:
+  explicit ProvidedPlaces(FuzzedDataProvider& data) : data_(data) {}
+  void reseed() override {}
+  double next() override {
+    return data_.ConsumeBool() ? std::bit_cast<double>(data_.ConsumeIntegral<std::uint64_t>())
+                               : data_.ConsumeProbability<double>();
+  }
+
+ private:
+  FuzzedDataProvider& data_;
+};
+
+void fuzz_member(FuzzedDataProvider& data) {
+  const int width = fuzz_side(data), height = fuzz_side(data);
+  const auto op = data.ConsumeIntegralInRange(-1, 10);
+  const auto colour = data.ConsumeIntegral<std::int32_t>();
+  const auto amount = data.ConsumeBool() ? data.ConsumeIntegralInRange<std::int16_t>(-2, 40)
+                                         : data.ConsumeIntegral<std::int16_t>();
+  const bool auto_draw = data.ConsumeBool();
+  std::optional<double> cx, cy;
+  if (data.ConsumeBool()) cx = std::bit_cast<double>(data.ConsumeIntegral<std::uint64_t>());
+  if (data.ConsumeBool()) cy = data.ConsumeFloatingPoint<double>();
+  const auto back = data.ConsumeIntegral<std::uint32_t>();
+  const effects::Picture picture = fuzz_picture(data, width, height);
+  ProvidedPlaces places(data);
+  try {
+    fx_cli::run_member(picture, [&](effects::PictureEngine& engine) {
+      engine.speckle_random(&places);
+      engine.AutoDraw(auto_draw);
+      engine.ASM_ColorXEffects(op, colour, amount, cx, cy);
+      engine.speckle_random(nullptr);
+    }, back);
+  } catch (const std::overflow_error&) {
+  }
+}
+
+}  // namespace
+
+void fuzz_colour_key(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
+
+}  // namespace effects_fuzz

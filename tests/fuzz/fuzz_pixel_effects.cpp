@@ -1,0 +1,53 @@
+// The pixel effects: the routine over every filter kernel set with any size, op code,
+// amount and colour, RowWave with a table of any length and any floats; then the member
+// through an engine.
+#include <bit>
+#include <vector>
+
+#include "effects/cli/fx_run.h"
+#include "effects/portable/pixel_effects.h"
+#include "tests/fuzz/fuzz_family.h"
+
+namespace effects_fuzz {
+
+namespace {
+
+void fuzz_routine(FuzzedDataProvider& data) {
+  effects::EffectParams params = fuzz_record(data);
+  const int width = params.PicWidth, height = params.PicHeight;
+  params.EffectOp = data.ConsumeIntegralInRange(-1, 6);
+  params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1, 9) : data.ConsumeIntegral<std::int32_t>();
+  params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
+  std::vector<float> table(data.ConsumeIntegralInRange(0, height + 1));
+  for (float& entry : table) {
+    entry = data.ConsumeBool() ? std::bit_cast<float>(data.ConsumeIntegral<std::uint32_t>())
+                               : data.ConsumeFloatingPointInRange(-2.0f, height + 2.0f);
+  }
+  const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
+
+  const auto run = [&](const effects::EffectParams& on, const auto& kernels) {
+    effects::pixel_effects_routine(on, table, kernels);
+  };
+  require_same_over_sets(effects::supported_filter_kernels(), params, start, run);
+}
+
+void fuzz_member(FuzzedDataProvider& data) {
+  const int width = fuzz_side(data), height = fuzz_side(data);
+  const auto op = data.ConsumeIntegralInRange(-1, 6);
+  const auto amount = data.ConsumeIntegral<std::int16_t>();
+  const auto colour = data.ConsumeIntegral<std::int32_t>();
+  const bool auto_draw = data.ConsumeBool();
+  const auto back = data.ConsumeIntegral<std::uint32_t>();
+  const effects::Picture picture = fuzz_picture(data, width, height);
+  fx_cli::run_member(picture, [&](effects::PictureEngine& engine) {
+    engine.AutoDraw(auto_draw);
+    engine.ASM_PixelEffects(op, amount, colour);
+    engine.ASM_PixelEffects(op, amount);
+  }, back);
+}
+
+}  // namespace
+
+void fuzz_pixel_effects(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
+
+}  // namespace effects_fuzz

@@ -1,0 +1,335 @@
+// The colour-key routine and ASM_ColorXEffects: line and lattice places, KeyGlow and
+// trail weights, RingBurst's centre and rings, Speckle's places and dot count, and
+// amounts and pictures the sub-modes cannot use.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "effects/portable/colour_key.h"
+#include "effects/portable/pixel_layout.h"
+#include "effects/portable/speckle_random.h"
+#include "tests/native/effects/bound_engine.h"
+
+namespace effects_test {
+namespace {
+
+using effects::colour_key_routine;
+using effects::pixel_offset;
+
+// A picture of one grey value (colour bytes) with a fourth byte of 0x77.
+std::vector<std::uint8_t> grey(int width, int height, std::uint8_t value) {
+  std::vector<std::uint8_t> picture(std::size_t{4} * width * height, value);
+  for (std::size_t i = 3; i < picture.size(); i += 4) picture[i] = 0x77;
+  return picture;
+}
+
+void put(std::vector<std::uint8_t>& picture, int width, int x, int y, std::uint32_t colour) {
+  effects::write_colour(picture.data() + pixel_offset(width, x, y), effects::colour_as_pixel_bytes(colour));
+}
+
+// The places that take the colour, as "x,y" from the top row down, left to right.
+std::vector<std::string> painted(const Bound& bound, int width, int height, std::uint32_t colour) {
+  std::vector<std::string> places;
+  for (int y = height; y >= 1; --y) {
+    for (int x = 1; x <= width; ++x) {
+      if (rgb_at(bound.work(), width, x, y) == colour_as_rgb(colour)) places.push_back(std::to_string(x) + "," + std::to_string(y));
+    }
+  }
+  return places;
+}
+
+TEST(ColourKeyMember, LinesAndLatticeStartAtTheTopRowAndTheRightmostColumn) {
+  struct Case {
+    const char* name;
+    int op;
+    std::int16_t amount;
+    int width, height;
+    std::vector<std::string> places;
+  };
+  const Case cases[] = {
+      {"rows 10, 7, 4, 1", 1, 3, 2, 10, {"1,10", "2,10", "1,7", "2,7", "1,4", "2,4", "1,1", "2,1"}},
+      {"columns 5, 2 in every row", 2, 3, 5, 2, {"2,2", "5,2", "2,1", "5,1"}},
+      {"DotGrid 4 on 10 x 10",
+       3,
+       4,
+       10,
+       10,
+       {"2,10", "6,10", "10,10", "2,6", "6,6", "10,6", "2,2", "6,2", "10,2"}},
+      {"amount 1 paints everything", 3, 1, 2, 2, {"1,2", "2,2", "1,1", "2,1"}},
+      {"amount beyond the picture: the top row only", 1, 32767, 2, 3, {"1,3", "2,3"}},
+      {"amount 0", 1, 0, 3, 3, {}},
+      {"amount -2", 3, -2, 3, 3, {}},
+  };
+  for (const Case& c : cases) {
+    Bound bound(c.width, c.height, grey(c.width, c.height, 9));
+    bound.engine.ASM_ColorXEffects(c.op, 0x00C0FFEE, c.amount);
+    EXPECT_EQ(painted(bound, c.width, c.height, 0x00C0FFEE), c.places) << c.name;
+  }
+}
+
+// Key pixels of `key` on a grey picture of 100, after one call of sub-mode `op`.
+struct KeyCase {
+  const char* name;
+  int op;
+  std::int16_t amount;
+  std::vector<std::pair<int, int>> keys;
+  // (x, y, expected blue)
+  std::vector<std::tuple<int, int, int>> expected;
+};
+
+TEST(ColourKeyMember, GlowAndTrailWeights) {
+  // colour 0: a blended channel is f * 100.
+  constexpr std::uint32_t key = 0;
+  const KeyCase cases[] = {
+      {"KeyGlow r 1: the ring keeps 90 %", 4, 1, {{5, 5}}, {{4, 4, 90}, {6, 5, 90}, {5, 6, 90}, {5, 5, 0}, {7, 5, 100}}},
+      {"KeyGlow r 2: 90 % outside, 80 % inside", 4, 2, {{5, 5}}, {{3, 3, 90}, {7, 6, 90}, {4, 5, 80}, {6, 6, 80}, {5, 5, 0}}},
+      {"KeyGlow needs r pixels on every side", 4, 2, {{2, 5}}, {{1, 5, 100}, {3, 5, 100}}},
+      {"TrailUp r 2", 5, 2, {{5, 5}}, {{5, 7, 80}, {5, 6, 70}, {5, 4, 100}}},
+      {"TrailDown r 2", 6, 2, {{5, 5}}, {{5, 3, 80}, {5, 4, 70}, {5, 6, 100}}},
+      {"TrailLeft r 2", 7, 2, {{5, 5}}, {{3, 5, 80}, {4, 5, 70}, {6, 5, 100}}},
+      {"TrailRight r 2", 8, 2, {{5, 5}}, {{7, 5, 80}, {6, 5, 70}, {4, 5, 100}}},
+      {"TrailRight r 3", 8, 4, {{2, 2}}, {{5, 2, 80}, {4, 2, 70}, {3, 2, 60}}},
+      {"TrailRight: no trail from the last r columns", 8, 2, {{8, 5}, {9, 4}}, {{9, 5, 100}, {7, 4, 100}, {8, 4, 100}}},
+      {"TrailUp: no trail from the top r rows", 5, 2, {{3, 8}}, {{3, 9, 100}}},
+      // r 10: the inner ring's weight 0.9 - 0.9 is a rounding error from 0, but the
+      // key pixel itself has f = -0.1 and keeps its colour anyway.
+      {"KeyGlow r 10: the key pixel keeps the key colour", 4, 18, {{11, 11}}, {{11, 11, 0}, {1, 1, 90}}},
+  };
+  for (const KeyCase& c : cases) {
+    const int side = c.amount >= 18 ? 21 : 9;
+    auto picture = grey(side, side, 100);
+    for (const auto& [x, y] : c.keys) put(picture, side, x, y, key);
+    Bound bound(side, side, picture);
+    bound.engine.ASM_ColorXEffects(c.op, static_cast<std::int32_t>(key), c.amount);
+    for (const auto& [x, y, blue] : c.expected) {
+      EXPECT_EQ(bound.work()[pixel_offset(side, x, y)], blue) << c.name << ": (" << x << ", " << y << ")";
+    }
+  }
+}
+
+TEST(ColourKeyMember, BlendRoundsHalvesToEvenAndTakesTheColourByChannel) {
+  // Red 255 as colour and key; f = 0.9 on a grey of 100 gives 90 + 25.5 (a hair
+  // above, as 0.9 is stored just below) in red.
+  auto picture = grey(3, 3, 100);
+  put(picture, 3, 2, 2, 0x0000FF);
+  Bound bound(3, 3, picture);
+  bound.engine.ASM_ColorXEffects(4, 0x0000FF, 1);
+  EXPECT_EQ(rgb_at(bound.work(), 3, 1, 1), 0x745A5Au);
+  EXPECT_EQ(bound.work()[3], 0x77) << "the fourth byte is kept";
+}
+
+TEST(ColourKeyMember, AmountsGivingTheSameReach) {
+  auto picture = grey(15, 15, 100);
+  put(picture, 15, 8, 8, 0x102030);
+  const auto result = [&](std::int16_t amount) {
+    Bound bound(15, 15, picture);
+    bound.engine.ASM_ColorXEffects(4, 0x102030, amount);
+    return bound.work_copy();
+  };
+  EXPECT_EQ(result(8), result(6));
+  EXPECT_EQ(result(9), result(6));
+  EXPECT_EQ(result(7), result(6));
+  EXPECT_NE(result(10), result(6));
+  EXPECT_EQ(result(0), result(1));
+}
+
+TEST(ColourKeyMember, AKeyWithATopByteMatchesNoPixel) {
+  auto picture = grey(9, 9, 100);
+  put(picture, 9, 5, 5, 0x102030);
+  for (int op = 4; op <= 8; ++op) {
+    Bound bound(9, 9, picture);
+    bound.engine.ASM_ColorXEffects(op, 0x01102030, 2);
+    EXPECT_EQ(bound.work_copy(), picture) << "op " << op;
+  }
+}
+
+TEST(ColourKeyMember, NegativeWeightsBlendToZero) {
+  // r 11 (amount 20): the ring next to the key pixel has f = -0.1, so white becomes
+  // -25.5, limited to 0.
+  auto picture = grey(23, 23, 255);
+  put(picture, 23, 12, 12, 0);
+  Bound bound(23, 23, picture);
+  bound.engine.ASM_ColorXEffects(4, 0, 20);
+  EXPECT_EQ(rgb_at(bound.work(), 23, 13, 12), 0u);
+}
+
+TEST(ColourKeyMember, RingBurstCentreAndNeighbours) {
+  constexpr int side = 61;
+  // red 0xA0, green 0xB0, blue 0xC0: large enough that a channel which took the
+  // colour's value runs over again at every later hit and keeps it.
+  constexpr std::uint32_t colour = 0xC0B0A0;
+  std::vector<std::uint8_t> picture(std::size_t{4} * side * side);
+  for (std::size_t i = 0; i < picture.size(); i += 4) {
+    picture[i] = 200;     // blue
+    picture[i + 1] = 50;  // green
+    picture[i + 2] = 0;   // red
+  }
+  Bound bound(side, side, picture);
+  // Centre column 30, row 30 from the top: row 31 counted from the bottom.
+  bound.engine.ASM_ColorXEffects(9, static_cast<std::int32_t>(colour), 1, 30.0, 30.0);
+  const auto at = [&](int x, int y) { return rgb_at(bound.work(), side, x, y); };
+  EXPECT_EQ(at(30, 31), 0x0032C8u) << "the centre is met by no ring";
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      EXPECT_EQ(at(30 + dx, 31 + dy), 0x00B0C0u) << "blue and green run over and take the colour's; red stays 0";
+    }
+  }
+  EXPECT_EQ(at(54, 31), 0x0032C8u) << "24 columns right: only the last ring, factor 1";
+  EXPECT_EQ(at(56, 31), 0x0032C8u) << "beyond the last ring";
+}
+
+TEST(ColourKeyMember, RingBurstDefaultCentreAndFarCentres) {
+  const auto burst = [](std::optional<double> cx, std::optional<double> cy, std::int16_t amount) {
+    Bound bound(20, 16, grey(20, 16, 60));
+    bound.engine.ASM_ColorXEffects(9, 0xFFFFFF, amount, cx, cy);
+    return bound.work_copy();
+  };
+  EXPECT_EQ(burst(std::nullopt, std::nullopt, 1), burst(10.0, 8.0, 1)) << "defaults: width \\ 2, height \\ 2";
+  const auto untouched = grey(20, 16, 60);
+  EXPECT_EQ(burst(1e9, 8.0, 2), untouched);
+  EXPECT_EQ(burst(std::numeric_limits<double>::quiet_NaN(), 8.0, 2), untouched);
+  EXPECT_EQ(burst(10.0, std::numeric_limits<double>::infinity(), 2), untouched);
+  EXPECT_EQ(burst(10.0, 8.0, 0), untouched);
+  EXPECT_EQ(burst(10.0, 8.0, -5), untouched);
+  EXPECT_NE(burst(-30.0, 8.0, 2), untouched) << "rings reach the picture from outside";
+}
+
+// Fractions given in advance, recording how often the member re-seeds.
+class ScriptedFractions : public effects::SpeckleRandom {
+ public:
+  explicit ScriptedFractions(std::vector<double> values) : values_(std::move(values)) {}
+  void reseed() override { ++reseeds; }
+  double next() override {
+    const double value = values_.at(used % values_.size());
+    ++used;
+    return value;
+  }
+  int reseeds = 0;
+  std::size_t used = 0;
+
+ private:
+  std::vector<double> values_;
+};
+
+TEST(ColourKeyMember, SpecklePlaces) {
+  struct Case {
+    double A, B;
+    int x, y;
+  };
+  // 4 x 4 picture: x = rounded(A * 4 + 1), y = rounded(B * 4 + 1), halves to even.
+  for (const auto [A, B, x, y] : {Case{0, 0, 1, 1}, Case{0.375, 0.625, 2, 4}, Case{0.625, 0.375, 4, 2},
+                                   Case{0.125, 0.125, 2, 2}, Case{0.99, 0.95, 4, 4}, Case{0.5, 0.7, 3, 4}}) {
+    Bound bound(4, 4, grey(4, 4, 1));
+    ScriptedFractions fractions({A, B});
+    bound.engine.speckle_random(&fractions);
+    bound.engine.ASM_ColorXEffects(0, 0x00AABBCC, 1);
+    EXPECT_EQ(painted(bound, 4, 4, 0x00AABBCC), std::vector<std::string>{std::to_string(x) + "," + std::to_string(y)})
+        << "A " << A << ", B " << B;
+    EXPECT_EQ(fractions.used, 40u) << "20 dots, two fractions each";
+    EXPECT_EQ(fractions.reseeds, 1);
+  }
+}
+
+TEST(ColourKeyMember, SpeckleDotCount) {
+  struct Case {
+    std::int16_t amount;
+    std::size_t fractions;
+    bool overflows;
+  };
+  for (const auto [amount, used, overflows] :
+       {Case{0, 0, false}, Case{-3, 0, false}, Case{2, 80, false}, Case{1638, 65520, false}, Case{1639, 0, true},
+        Case{-1639, 0, true}}) {
+    Bound bound(6, 6);
+    ScriptedFractions fractions({0.25, 0.5});
+    bound.engine.speckle_random(&fractions);
+    const auto draws = bound.box.draws.size();
+    if (overflows) {
+      bound.engine.ASM_PixelEffects(0, 1);  // makes the work buffer differ from the undo buffer
+      const auto work = bound.work_copy();
+      EXPECT_THROW(bound.engine.ASM_ColorXEffects(0, 0, amount), std::overflow_error) << amount;
+      EXPECT_EQ(bound.work_copy(), work);
+      EXPECT_TRUE(std::equal(bound.undo().begin(), bound.undo().end(), work.begin())) << "the undo copy is made first";
+      EXPECT_EQ(bound.box.draws.size(), draws + 1) << "nothing is drawn after the overflow";
+    } else {
+      bound.engine.ASM_ColorXEffects(0, 0, amount);
+      EXPECT_EQ(fractions.used, used) << amount;
+    }
+  }
+}
+
+TEST(ColourKeyMember, SpeckleTakesTheProgramsPlacesUnlessTheEngineIsGivenOthers) {
+  Bound bound(8, 8, grey(8, 8, 1));
+  ScriptedFractions programs({0.0, 0.0});
+  bound.program.places = &programs;
+  bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 1);
+  EXPECT_EQ(painted(bound, 8, 8, 0xFFFFFF), std::vector<std::string>{"1,1"});
+  EXPECT_EQ(programs.reseeds, 1);
+
+  ScriptedFractions given({0.99, 0.99});
+  bound.engine.speckle_random(&given);
+  bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 1);
+  EXPECT_EQ(painted(bound, 8, 8, 0xFFFFFF), (std::vector<std::string>{"8,8", "1,1"}));
+  EXPECT_EQ(programs.used, 40u) << "the program's places are not used while others are given";
+
+  bound.engine.speckle_random(nullptr);
+  bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 1);
+  EXPECT_EQ(programs.used, 80u);
+}
+
+TEST(ColourKeyRoutine, NoAmountOrPictureSizeWritesOutsideTheWorkBuffer) {
+  struct Size {
+    int width, height;
+  };
+  for (const auto [width, height] : {Size{1, 1}, Size{2, 1}, Size{1, 5}, Size{3, 3}, Size{4, 2}, Size{9, 9}}) {
+    for (int op = 0; op <= 10; ++op) {
+      for (const int amount : {-32768, -1, 0, 1, 2, 3, 7, 18, 40, 32767}) {
+        GuardedStore store(width, height, static_cast<std::uint32_t>(op + amount));
+        // Every pixel a key pixel, so every scan blends.
+        for (std::size_t i = 0; i < store.buffer_bytes(); i += 4) effects::write_colour(store.buffer(2).data() + i, 0);
+        const auto initial = store.copy(1);
+        const auto undo = store.copy(3);
+        store.params.EffectOp = op;
+        store.params.EffectAmount = amount;
+        store.params.EffectColor = 0;
+        colour_key_routine(store.params, op == 0 ? 0.999f : 0.9f, op == 0 ? 0.999f : 0.1f);
+        const std::string what = std::to_string(width) + " x " + std::to_string(height) + ", op " + std::to_string(op) +
+                                 ", amount " + std::to_string(amount);
+        ASSERT_TRUE(store.guards_intact()) << what;
+        ASSERT_EQ(store.copy(1), initial) << what;
+        ASSERT_EQ(store.copy(3), undo) << what;
+      }
+    }
+  }
+}
+
+TEST(ColourKeyRoutine, WeightsThatAreNotNumbersBlendToZero) {
+  for (const auto& [A, B] : {std::pair{std::numeric_limits<float>::quiet_NaN(), 0.1f},
+                            std::pair{0.9f, std::numeric_limits<float>::infinity()}}) {
+    GuardedStore store(3, 3, 8);
+    for (std::size_t i = 0; i < store.buffer_bytes(); i += 4) effects::write_colour(store.buffer(2).data() + i, 0x000050);
+    effects::write_colour(store.buffer(2).data() + effects::pixel_offset(3, 2, 2), 0);
+    store.params.EffectOp = 4;
+    store.params.EffectAmount = 1;
+    store.params.EffectColor = 0;
+    colour_key_routine(store.params, A, B);
+    EXPECT_EQ(store.buffer(2)[0], 0) << A << ", " << B;
+  }
+}
+
+TEST(ColourKeyRoutine, SpecklePlacesBelowOneSetNoPixel) {
+  for (const float place : {-0.5f, -1e30f, std::numeric_limits<float>::quiet_NaN()}) {
+    GuardedStore store(5, 5, 7);
+    const auto work = store.copy(2);
+    store.params.EffectOp = 0;
+    colour_key_routine(store.params, place, 0.5f);
+    colour_key_routine(store.params, 0.5f, place);
+    EXPECT_EQ(store.copy(2), work) << place;
+  }
+}
+
+}  // namespace
+}  // namespace effects_test

@@ -1,0 +1,98 @@
+#pragma once
+// The frame of the fast-path tests of the passes that write the work buffer from
+// another buffer (rotation, magnify): numbered random cases, each run once with the
+// portable kernels and once with the fast ones, into work buffers pre-filled with
+// different bytes, so a pixel the fast pass forgets, or a fourth byte it touches, shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "effects/portable/effect_params.h"
+#include "tests/native/effects/test_pictures.h"
+
+namespace effects_test {
+
+// A random picture side: often one of the sizes where vector passes start or end.
+inline int random_side(std::mt19937& random) {
+  static const int sides[] = {1, 2, 3, 4, 7, 8, 9, 15, 16, 17, 31, 33, 64, 100};
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  return pick(0, 3) == 0 ? pick(1, 90) : sides[pick(0, 13)];
+}
+
+// A centre (A = column, B = row from the top) as the members pass it: their defaults,
+// fractional, outside the picture, on halves, whole, or not finite.
+inline void random_centre(std::mt19937& random, int width, int height, float& A, float& B) {
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const auto real = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+  switch (pick(0, 5)) {
+    case 0:  // the members' defaults
+      A = static_cast<float>(width / 2);
+      B = static_cast<float>(height / 2);
+      break;
+    case 1:
+      A = static_cast<float>(real(0, width + 1));
+      B = static_cast<float>(real(0, height + 1));
+      break;
+    case 2:  // outside the picture
+      A = static_cast<float>(real(-3.0 * width, 4.0 * width));
+      B = static_cast<float>(real(-3.0 * height, 4.0 * height));
+      break;
+    case 3:
+      A = static_cast<float>(pick(-2, width + 2)) + 0.5f;
+      B = static_cast<float>(pick(-2, height + 2)) + 0.5f;
+      break;
+    case 4: {
+      const float odd[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), 1e30f, -1e30f, std::numeric_limits<float>::max(),
+                           3e9f};
+      A = pick(0, 1) ? odd[pick(0, 6)] : static_cast<float>(width / 2);
+      B = pick(0, 1) ? odd[pick(0, 6)] : static_cast<float>(height / 2);
+      break;
+    }
+    default:
+      A = static_cast<float>(pick(1, width));
+      B = static_cast<float>(pick(0, height));
+      break;
+  }
+}
+
+// The work buffer after `routine(params)`, where the store's buffers are random (seeded
+// by `seed`) except the work buffer, which starts as `prefill`.
+template <class Routine>
+std::vector<std::uint8_t> work_after(int width, int height, int op, std::uint32_t colour, std::uint8_t prefill,
+                                     std::uint32_t seed, Routine routine) {
+  const std::size_t bytes = std::size_t{4} * width * height;
+  std::vector<std::uint8_t> store = random_picture(width, 3 * height, seed);
+  std::fill(store.begin() + bytes, store.begin() + 2 * bytes, prefill);
+  effects::EffectParams params;
+  params.PicWidth = width;
+  params.PicHeight = height;
+  params.PixelBase = store.data();
+  params.EffectOp = op;
+  params.EffectColor = colour;
+  routine(params);
+  return {store.begin() + bytes, store.begin() + 2 * bytes};
+}
+
+// Cases 1..count: make_case(number) gives a case with `width`; run(case, kernels,
+// prefill, seed) the work buffer after the routine.
+template <class MakeCase, class Describe, class Run, class Kernels>
+void expect_portable_bytes(int count, MakeCase make_case, Describe describe, Run run, const Kernels& portable,
+                           const Kernels& fast) {
+  for (int number = 1; number <= count; ++number) {
+    const auto c = make_case(number);
+    const auto seed = static_cast<std::uint32_t>(number);
+    const auto expected = run(c, portable, std::uint8_t{0x5A}, seed);
+    const auto actual = run(c, fast, std::uint8_t{0xA5}, seed);
+    const std::string difference = fast_path_difference(expected, actual, c.width, 0xA5);
+    ASSERT_TRUE(difference.empty()) << describe(number, c) << ": " << difference;
+  }
+}
+
+}  // namespace effects_test
