@@ -124,17 +124,32 @@ def test_undo_and_reset_after_an_open_show_the_new_picture(workbench):
     workbench.wait_view(View(loaded), what="sample.bmp again after Reset")
 
 
-@pytest.mark.parametrize("command_key, title, member, code, amount", [
-    pytest.param("p", "Palette effect", "pal", 11, 1, id="invert"),
-    pytest.param("i", "Incremental palette effect", "incpal", 6, 40, id="brighten"),
+@pytest.mark.parametrize("command_key, title, answers, member_words", [
+    pytest.param("p", "Palette effect", (11, 1), ("pal", "--op", 11, "--amount", 1), id="palette-invert"),
+    pytest.param("i", "Incremental palette effect", (6, 40), ("incpal", "--op", 6, "--amount", 40),
+                 id="incremental-brighten"),
+    pytest.param("x", "Pixel effect", (4, 1), ("pixel", "--op", 4, "--color", colour_number(BACK_COLOUR)),
+                 id="pixel-emboss"),
+    pytest.param("m", "Magnify", (20, 1), ("magnify", "--factor", 2, "--aa", "--color", colour_number(BACK_COLOUR)),
+                 id="magnify-twice"),
 ])
-def test_a_palette_effect_changes_the_picture_as_the_engine_does(workbench, command_key, title, member, code,
-                                                                 amount):
+def test_an_effect_changes_the_picture_as_the_engine_does(workbench, command_key, title, answers, member_words):
     workbench.open(DATA / "sample.bmp")
     loaded = workbench.wait_view(View.of(workbench.size, picture("sample.bmp")), what="sample.bmp")
-    workbench.apply(command_key, title, code, amount)
-    expected = run_member(member, loaded, "--op", code, "--amount", amount)
-    workbench.wait_view(View(expected), what=f"sample.bmp after {member} code {code}")
+    workbench.apply(command_key, title, *answers)
+    member, *options = member_words
+    expected = run_member(member, loaded, *options)
+    workbench.wait_view(View(expected), what=f"sample.bmp after vortelo-fx {' '.join(map(str, member_words))}")
+
+
+def test_a_colour_key_effect_draws_with_the_fill_colour(workbench):
+    chosen = (200, 30, 90)
+    workbench.pick_colour(chosen)
+    workbench.open(DATA / "sample.bmp")
+    loaded = workbench.wait_view(View.of(workbench.size, picture("sample.bmp")), what="sample.bmp")
+    workbench.apply("c", "Colour key effect", 1, 8)
+    expected = run_member("colorx", loaded, "--op", 1, "--color", colour_number(chosen), "--amount", 8)
+    workbench.wait_view(View(expected), what="sample.bmp with horizontal lines in the chosen colour")
 
 
 def test_the_fill_colour_comes_from_the_colour_dialog(workbench):
