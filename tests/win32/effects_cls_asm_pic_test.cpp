@@ -19,6 +19,7 @@
 #include "effects/portable/rotation.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/screen.h"
+#include "runtime/win32/timer.h"
 #include "tests/support/win32/host_look.h"
 #include "tests/support/win32/message_box_watch.h"
 #include "tests/support/win32/pump.h"
@@ -219,6 +220,22 @@ TEST_F(BoundPictureTest, AutoDrawOffSavesTheWorkBufferAndOnDrawsIt) {
   const Pixels work = contents(pic, BufferIndex::WorkBuffer);
   pic.AutoDraw(true);
   EXPECT_TRUE(same_picture(work, shown(form.square), 100)) << "switching on draws the work buffer";
+}
+
+TEST_F(BoundPictureTest, DrawNowDrawsTheWorkBufferThenHandlesPendingMessages) {
+  bind(form.square, 7);
+  pic.AutoDraw(false);
+  pic.ASM_Rotate(90);
+  const Pixels work = contents(pic, BufferIndex::WorkBuffer);
+  bool handled = false;
+  runtime::Timer pending([&] { handled = true; });
+  pending.set_interval(1);
+  Sleep(20);  // the timer's message is waiting
+
+  pic.DrawNow();
+
+  EXPECT_TRUE(same_picture(work, shown(form.square), 100)) << "DrawNow draws the work buffer";
+  EXPECT_TRUE(handled) << "DrawNow yields to the pending messages";
 }
 
 TEST_F(BoundPictureTest, ResetPicAfterRotationsShowsThePictureAsBound) {
