@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Makes the README's two screenshots from the real program under Wine:
 
-- docs/screenshots/saver.png: the saver (/s) turning its disks over the sample desktop of
+- docs/screenshots/saver.png: the saver (/s, anti-aliased) turning its disks over the sample desktop of
   tools/make_sample_picture.py, on a private 1024 x 768 Xvfb screen, scaled to 640 x 480;
 - docs/screenshots/settings_dialog.png: the settings dialog (/c) over the same desktop,
   with speed 10, count 3 and anti-aliasing on, cut out with a small margin.
@@ -20,10 +20,9 @@ from PIL import Image
 TOOLS = Path(__file__).resolve().parent
 sys.path[:0] = [str(TOOLS), str(TOOLS.parent / "tests" / "support"), str(TOOLS.parent / "tests" / "e2e")]
 
-from harness import Machine, Screen, wait_until  # noqa: E402
+from harness import Machine, Screen  # noqa: E402
 from harness.paths import REPO  # noqa: E402
-from harness.screen import same_picture  # noqa: E402
-from make_sample_picture import SAVER_CAPTION, sample_desktop, turned_furthest  # noqa: E402
+from make_sample_picture import shot_of_turning_saver, show_sample_desktop  # noqa: E402
 from settings_dialog_window import SettingsDialog  # noqa: E402
 
 SCREEN = Screen(1024, 768)
@@ -41,17 +40,7 @@ def main(folder):
     with tempfile.TemporaryDirectory(prefix="vortelo-readme-") as work:
         machine = Machine(Path(work), SCREEN)
         try:
-            desktop = sample_desktop(SCREEN)
-            desktop.save(Path(work) / "sample-desktop.png")
-            machine.x11.set_root_picture(Path(work) / "sample-desktop.png")
-            wait_until(lambda: same_picture(machine.screenshot(), desktop, SCREEN.depth), 10,
-                       "the sample desktop to show")
-
-            saver = machine.start_saver("/s")
-            saver.wait_window(SAVER_CAPTION)
-            saver_shot = turned_furthest(machine, desktop)
-            machine.x11.key("space")
-            saver.wait()
+            saver_shot = shot_of_turning_saver(machine, show_sample_desktop(machine, work))
 
             dialog = SettingsDialog(machine)
             dialog.wait_marked(1)
