@@ -30,9 +30,14 @@ const std::array<std::shared_ptr<const runtime::StoredPicture>, 6>& face_picture
   return pictures;
 }
 
-constexpr double kCorner = 60;        // twips: four pixels of the 960 x 375 picture
-constexpr double kMiddleWidth = 840;  // 960 - 2 x 60
-constexpr double kMiddleHeight = 255; // 375 - 2 x 60
+// A face picture and its pieces, in twips: 64 x 25 pixels, corners of four pixels.
+constexpr double kPictureWidth = 960;
+constexpr double kPictureHeight = 375;
+constexpr double kCorner = 60;
+constexpr double kMiddleWidth = kPictureWidth - 2 * kCorner;
+constexpr double kMiddleHeight = kPictureHeight - 2 * kCorner;
+constexpr double kRightPiece = kPictureWidth - kCorner;
+constexpr double kBottomPiece = kPictureHeight - kCorner;
 
 constexpr char kTopColour[] = "&HFFFFFF";
 constexpr char kBottomColour[] = "&HC6C5D7";
@@ -127,14 +132,14 @@ void Command::PaintFace(Face face) {
   if (const auto& picture = face_pictures()[std::size_t(face)]) {
     using Copy = PictureCopy;
     const Copy pieces[] = {
-        {1, 1, {}, {}, 0, 0, kCorner, kCorner},                                            // top-left corner
-        {kCorner, 1, width - 2 * kCorner, {}, kCorner, 1, kMiddleWidth, kCorner},          // top edge
-        {width - kCorner, 1, {}, {}, 900, 1, kCorner, kCorner},                            // top-right corner
-        {width - kCorner, kCorner, {}, height - 2 * kCorner, 900, kCorner, kCorner, kMiddleHeight},  // right edge
-        {width - kCorner, height - kCorner, {}, {}, 900, 315, kCorner, kCorner},           // bottom-right corner
-        {kCorner, height - kCorner, width - 2 * kCorner, {}, kCorner, 315, kMiddleWidth, kCorner},   // bottom edge
-        {1, height - kCorner, {}, {}, 0, 315, kCorner, kCorner},                           // bottom-left corner
-        {1, kCorner, {}, height - 2 * kCorner, 1, kCorner, kCorner, kMiddleHeight},        // left edge
+        {1, 1, {}, {}, 0, 0, kCorner, kCorner},                                                       // top-left corner
+        {kCorner, 1, width - 2 * kCorner, {}, kCorner, 1, kMiddleWidth, kCorner},                     // top edge
+        {width - kCorner, 1, {}, {}, kRightPiece, 1, kCorner, kCorner},                               // top-right corner
+        {width - kCorner, kCorner, {}, height - 2 * kCorner, kRightPiece, kCorner, kCorner, kMiddleHeight},  // right edge
+        {width - kCorner, height - kCorner, {}, {}, kRightPiece, kBottomPiece, kCorner, kCorner},     // bottom-right corner
+        {kCorner, height - kCorner, width - 2 * kCorner, {}, kCorner, kBottomPiece, kMiddleWidth, kCorner},  // bottom edge
+        {1, height - kCorner, {}, {}, 0, kBottomPiece, kCorner, kCorner},                             // bottom-left corner
+        {1, kCorner, {}, height - 2 * kCorner, 1, kCorner, kCorner, kMiddleHeight},                   // left edge
     };
     for (const Copy& piece : pieces) run_step([&] { paint_picture(*picture, piece); });
   }

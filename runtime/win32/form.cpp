@@ -1,5 +1,7 @@
 #include "runtime/win32/form.h"
 
+#include <utility>
+
 #include "runtime/portable/step.h"
 #include "runtime/win32/program.h"
 #include "runtime/win32/screen.h"
@@ -53,6 +55,7 @@ void Form::show() {
   load();
   if (!exists()) return;
   ShowWindow(hwnd(), SW_SHOW);
+  if (!std::exchange(shown_, true)) run_step([this] { on_resize(); });
   UpdateWindow(hwnd());
 }
 
@@ -115,7 +118,7 @@ std::optional<LRESULT> Form::handle(UINT message, WPARAM wparam, LPARAM lparam) 
       return 0;
     case WM_SIZE: {
       const auto result = SurfaceWindow::handle(message, wparam, lparam);
-      run_step([this] { on_resize(); });
+      if (shown_) run_step([this] { on_resize(); });
       return result;
     }
     default:
@@ -124,6 +127,7 @@ std::optional<LRESULT> Form::handle(UINT message, WPARAM wparam, LPARAM lparam) 
 }
 
 void Form::on_destroyed() {
+  shown_ = false;
   if (!counted_) return;
   counted_ = false;
   if (--live_form_count == 0) PostQuitMessage(0);

@@ -58,7 +58,7 @@ class Form : public SurfaceWindow, public Container {
  protected:
   virtual void on_load() {}
   virtual void on_unload() {}
-  // After every change of the inner size, the first show included.
+  // When the form is first shown, and after every later change of its inner size.
   virtual void on_resize() {}
   std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
   void on_destroyed() override;
@@ -66,6 +66,7 @@ class Form : public SurfaceWindow, public Container {
  private:
   FormLook look_;
   bool counted_ = false;
+  bool shown_ = false;  // resizes before the first show (at creation) are not reported
 };
 
 }  // namespace runtime

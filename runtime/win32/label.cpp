@@ -11,10 +11,10 @@ Label::Label(LabelLook look)
       auto_size_(look.auto_size),
       word_wrap_(look.word_wrap) {
   move(look.left, look.top, look.width, look.height);
-  fit_to_text();
 }
 
 void Label::set_caption(std::wstring caption) {
+  changed();
   caption_ = std::move(caption);
   fit_to_text();
   changed();
@@ -22,6 +22,7 @@ void Label::set_caption(std::wstring caption) {
 
 void Label::set_font(std::shared_ptr<Font> font) {
   if (!font) return;
+  changed();
   font_ = std::move(font);
   fit_to_text();
   changed();
@@ -50,7 +51,7 @@ void Label::fit_to_text() {
   const ScopedSelectObject font(screen.get(), font_->handle());
   RECT text{0, 0, word_wrap_ ? width() : 0, 0};
   DrawTextW(screen.get(), caption_.c_str(), int(caption_.size()), &text, format() | DT_CALCRECT);
-  move(bounds().left, bounds().top, word_wrap_ ? width() : text.right, text.bottom);
+  set_size(word_wrap_ ? width() : text.right, text.bottom);
 }
 
 void Label::paint(HDC dc) const {

@@ -40,6 +40,9 @@ class Label : public Windowless {
 
   void paint(HDC dc) const override;
 
+ protected:
+  void moved() override { fit_to_text(); }
+
  private:
   UINT format() const;
   void fit_to_text();

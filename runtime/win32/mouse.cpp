@@ -27,41 +27,25 @@ void MouseHandlers::deliver(MouseAction action, const MouseEvent& event) const {
 }
 
 std::optional<MouseMessage> mouse_message(UINT message, WPARAM wparam, LPARAM lparam) {
-  MouseMessage result{MouseAction::Move, {0, shift_now(), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}};
-  switch (message) {
-    case WM_MOUSEMOVE:
-      result.event.button = buttons_of(wparam);
-      return result;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      result.action = MouseAction::Down;
-      result.event.button = kLeftButton;
-      return result;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-      result.action = MouseAction::Down;
-      result.event.button = kRightButton;
-      return result;
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-      result.action = MouseAction::Down;
-      result.event.button = kMiddleButton;
-      return result;
-    case WM_LBUTTONUP:
-      result.action = MouseAction::Up;
-      result.event.button = kLeftButton;
-      return result;
-    case WM_RBUTTONUP:
-      result.action = MouseAction::Up;
-      result.event.button = kRightButton;
-      return result;
-    case WM_MBUTTONUP:
-      result.action = MouseAction::Up;
-      result.event.button = kMiddleButton;
-      return result;
-    default:
-      return std::nullopt;
+  struct Kind {
+    UINT message;
+    MouseAction action;
+    int button;  // 0: the buttons held
+  };
+  static constexpr Kind kinds[] = {
+      {WM_MOUSEMOVE, MouseAction::Move, 0},
+      {WM_LBUTTONDOWN, MouseAction::Down, kLeftButton},   {WM_LBUTTONDBLCLK, MouseAction::Down, kLeftButton},
+      {WM_RBUTTONDOWN, MouseAction::Down, kRightButton},  {WM_RBUTTONDBLCLK, MouseAction::Down, kRightButton},
+      {WM_MBUTTONDOWN, MouseAction::Down, kMiddleButton}, {WM_MBUTTONDBLCLK, MouseAction::Down, kMiddleButton},
+      {WM_LBUTTONUP, MouseAction::Up, kLeftButton},       {WM_RBUTTONUP, MouseAction::Up, kRightButton},
+      {WM_MBUTTONUP, MouseAction::Up, kMiddleButton},
+  };
+  for (const Kind& kind : kinds) {
+    if (kind.message != message) continue;
+    const int button = kind.button ? kind.button : buttons_of(wparam);
+    return MouseMessage{kind.action, {button, shift_now(), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}};
   }
+  return std::nullopt;
 }
 
 int buttons_held() {

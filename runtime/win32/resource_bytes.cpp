@@ -10,4 +10,9 @@ std::span<const std::byte> resource_bytes(HMODULE module, const wchar_t* name) {
   return {static_cast<const std::byte*>(data), SizeofResource(module, found)};
 }
 
+FormProperties form_properties_resource(HMODULE module, const wchar_t* name) {
+  const std::span<const std::byte> bytes = resource_bytes(module, name);
+  return parse_form_properties({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
 }  // namespace runtime

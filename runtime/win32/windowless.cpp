@@ -12,7 +12,13 @@ Windowless::~Windowless() {
 void Windowless::move(int left, int top, int width, int height) {
   changed();
   bounds_ = RECT{left, top, left + width, top + height};
+  moved();
   changed();
+}
+
+void Windowless::set_size(int width, int height) {
+  bounds_.right = bounds_.left + width;
+  bounds_.bottom = bounds_.top + height;
 }
 
 void Windowless::move(int left, int top) { move(left, top, width(), height()); }

@@ -45,6 +45,9 @@ class Windowless : public MouseHandlers {
  protected:
   // Shows a change at the container's next repaint.
   void changed() const;
+  // Called after every move; a control that sizes itself adjusts here with set_size.
+  virtual void moved() {}
+  void set_size(int width, int height);
   SurfaceWindow* host() const { return host_; }
 
  private:

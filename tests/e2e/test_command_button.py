@@ -35,6 +35,13 @@ def face_of(shot, name):
     return f"an unknown face (row 2 {inner})"
 
 
+def caption_pixels(shot, name):
+    """How many pixels of the caption's black ink a button shows."""
+    left, top = BUTTONS[name]
+    pixels = np.asarray(shot)[top + 4:top + HEIGHT - 4, left + 4:left + WIDTH - 4]
+    return int(np.count_nonzero(np.all(pixels == 0, axis=2)))
+
+
 def centre(name):
     left, top = BUTTONS[name]
     return left + WIDTH // 2, top + HEIGHT // 2
@@ -76,7 +83,9 @@ def pair(machine):
 
 
 def test_click_on_an_unfocused_button(pair, machine):
-    pair.wait_faces(Cmd_Set="Normal", Cmd_Can="Normal")
+    shot = pair.wait_faces(Cmd_Set="Normal", Cmd_Can="Normal")
+    for name in BUTTONS:
+        assert caption_pixels(shot, name) > 20, f"expected {name}'s stored caption in black, got {caption_pixels(shot, name)} pixels"
     machine.x11.move_pointer(*centre("Cmd_Set"))
     pair.wait_faces(Cmd_Set="HighLight", Cmd_Can="Normal")
     machine.x11.press()

@@ -1,6 +1,6 @@
 // button_pair [disabled]
 // Shows two image buttons, Cmd_Set and Cmd_Can, on a borderless window at the screen's
-// top-left corner, started as the settings dialog starts its buttons (and then switched
+// top-left corner, their captions from the form's stored properties (a resource), started as the settings dialog starts its buttons (and then switched
 // off, with "disabled"). Prints "ready" once shown and "click NAME" for every Click, each on
 // its own line, until it is closed or killed.
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "controls/win32/command.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/program.h"
+#include "runtime/win32/resource_bytes.h"
 #include "tests/support/win32/host_look.h"
 
 namespace {
@@ -21,7 +22,7 @@ void say(const std::string& line) {
 class ButtonPair : public runtime::Form {
  public:
   ButtonPair() : Form(test_support::host_look(L"button pair", 240, 70, RGB(0x50, 0x60, 0x90))) {
-    set_stored_properties(runtime::parse_form_properties("[Cmd_Set]\ncaption = 設定\n[Cmd_Can]\ncaption = ｷｬﾝｾﾙ\n"));
+    set_stored_properties(runtime::form_properties_resource(runtime::instance(), L"BUTTON_PAIR_PROPERTIES"));
   }
   // The settings dialog's buttons: 1275 x 375 twips.
   controls::Command set{"Cmd_Set", {20, 20, 85, 25}};

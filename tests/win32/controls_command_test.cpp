@@ -155,6 +155,28 @@ TEST_F(CommandTest, LeaveTimerTurnsTheHoverLookOffAfterThePointerLeaves) {
   EXPECT_EQ(face_difference(form.button, L"COMMAND_NORMAL", false), "");
 }
 
+TEST_F(CommandTest, PointerOverAChildWindowOnTopCountsAsOutside) {
+  show_started();
+  const HWND child = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 50, 0, 30, kHeight, form.button.hwnd(),
+                                     nullptr, runtime::instance(), nullptr);
+  ASSERT_TRUE(child);
+  test_support::move_mouse(kLeft + 10, kTop + 12);
+  ASSERT_TRUE(wait_for_state(2));
+  test_support::move_mouse(kLeft + 60, kTop + 12);
+  EXPECT_TRUE(wait_for_state(1)) << "state " << int(form.button.state().current_state);
+  DestroyWindow(child);
+}
+
+TEST_F(CommandTest, ResizeRepaintsNormalWhateverTheState) {
+  show_started();
+  test_support::move_mouse(kLeft + 10, kTop + 12);
+  ASSERT_TRUE(wait_for_state(2));
+  ASSERT_EQ(GetPixel(form.button.surface().dc(), kWidth / 2, 2), RGB(255, 240, 207)) << "HighLight's inner frame";
+  form.button.resize(kWidth + 10, kHeight);
+  EXPECT_EQ(form.button.state().current_state, 2) << "the state stays";
+  EXPECT_EQ(GetPixel(form.button.surface().dc(), (kWidth + 10) / 2, 2), RGB(243, 243, 238)) << "Normal's face";
+}
+
 TEST_F(CommandTest, ClickComesFromRealMouseInputButNotAfterLeaving) {
   show_started();
   test_support::click_at(kLeft + 40, kTop + 12);

@@ -114,5 +114,27 @@ TEST_F(FormTest, ModalShowReturnsWhenTheFormHasClosed) {
   EXPECT_EQ(form.events, (std::vector<std::string>{"load", "unload"}));
 }
 
+TEST_F(FormTest, ResizeIsReportedFromTheFirstShowOnAndTheIconIsTheOneGiven) {
+  class ResizingForm : public Form {
+   public:
+    explicit ResizingForm(FormLook look) : Form(std::move(look)) {}
+    std::vector<int> widths;  // the inner width at each resize
+
+   protected:
+    void on_resize() override { widths.push_back(scale_width()); }
+  } form(plain_look(L"form six"));
+  form.load();
+  EXPECT_TRUE(form.widths.empty()) << "no resize before the first show";
+  form.show();
+  form.move(0, 0, 4500, 3000);
+  form.show();
+  EXPECT_EQ(form.widths, (std::vector<int>{200, 300}));
+
+  const HICON icon = LoadIconW(nullptr, IDI_INFORMATION);
+  form.set_icon(icon);
+  EXPECT_EQ(HICON(SendMessageW(form.hwnd(), WM_GETICON, ICON_BIG, 0)), icon);
+  form.unload();
+}
+
 }  // namespace
 }  // namespace runtime

@@ -18,12 +18,16 @@ class HostForm : public Form {
  public:
   HostForm() : Form(test_support::host_look(L"scroll bar host", 200, 200)) {}
   VScrollBar speed{{20, 20, 25, 60, 20, 1, 1, 1, 1}};  // min 20 at the top, max 1
+  PictureBox panel{{100, 20, 80, 80}};
+  VScrollBar count{{10, 10, 25, 60, 1, 10, 1, 1, 1}};  // inside the panel, 1 at the top
   int changes = 0;
 
  protected:
   void on_load() override {
     speed.create_in(*this);
     speed.on_change = [this] { ++changes; };
+    panel.create_in(*this);
+    count.create_in(panel);
   }
 };
 
@@ -62,6 +66,13 @@ TEST_F(ScrollBarTest, UpArrowRaisesTheValueWithinTheEnds) {
   arrow(SB_LINEUP);
   EXPECT_EQ(form.speed.value(), 20);
   EXPECT_EQ(form.changes, 3);
+}
+
+TEST_F(ScrollBarTest, InsideAPictureBoxTheNotificationsReachItToo) {
+  EXPECT_EQ(GetParent(form.count.hwnd()), form.panel.hwnd());
+  SendMessageW(form.panel.hwnd(), WM_VSCROLL, SB_LINEDOWN, LPARAM(form.count.hwnd()));
+  EXPECT_EQ(form.count.value(), 2) << "1 at the top: the down arrow raises the value";
+  EXPECT_EQ(form.speed.value(), 1);
 }
 
 TEST_F(ScrollBarTest, ClickOnTheRealUpArrowReachesTheScrollBar) {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "runtime/win32/control_array.h"
 #include "runtime/win32/controls.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/label.h"
@@ -38,6 +40,7 @@ class HostForm : public Form {
   Shape outline;
   PictureBox first{{150, 10, 40, 40}};
   PictureBox second{{200, 10, 40, 40}};
+  ControlArray<PictureBox, 2> boxes{{PictureBox{{10, 150, 20, 20}}, PictureBox{{40, 150, 20, 20}}}};
   std::vector<std::string> events;
 
  protected:
@@ -47,6 +50,10 @@ class HostForm : public Form {
     add(outline);
     first.create_in(*this);
     second.create_in(*this);
+    for (PictureBox& box : boxes) box.create_in(*this);
+    boxes.share(&PictureBox::on_click, [this](int index) { events.push_back("box " + std::to_string(index)); });
+    boxes.share(&MouseHandlers::on_mouse_down,
+                [this](int index, const MouseEvent& e) { events.push_back("box " + std::to_string(index) + " down " + std::to_string(e.x)); });
     const auto record = [this](std::string who, std::string what) {
       return [this, who, what](const MouseEvent& e) {
         events.push_back(who + " " + what + " " + std::to_string(e.button) + " " + std::to_string(e.x) + "," +
@@ -117,6 +124,24 @@ TEST_F(WindowlessTest, LabelIsDrawnOverTheSurfaceNeverIntoItAndGreyedWhenDisable
   EXPECT_TRUE(greyed) << "last seen: " << seen.black << " black, " << seen.grey << " grey";
 }
 
+TEST(LabelSizeTest, AutoSizedLabelFollowsItsTextAndWrapsWithinItsWidth) {
+  LabelLook look = text_look();
+  Label single(look);
+  const int line = single.height();
+  EXPECT_GT(line, 5);
+  single.set_caption(L"MMMMMMMM");
+  EXPECT_GT(single.width(), 40) << "sized to its text";
+
+  look.caption = L"MM MM MM";
+  look.word_wrap = true;
+  look.width = 30;
+  Label wrapped(look);
+  EXPECT_EQ(wrapped.width(), 30) << "word wrap keeps the width";
+  EXPECT_EQ(wrapped.height(), 3 * line);
+  wrapped.move(0, 0, 400, 1);
+  EXPECT_EQ(wrapped.height(), line) << "wider, it needs one line";
+}
+
 TEST_F(WindowlessTest, ShapeIsAOnePixelOutlineInTheWindowTextColour) {
   const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
   test_support::Pixels seen;
@@ -144,6 +169,16 @@ TEST_F(WindowlessTest, MouseGoesToTheControlUnderItAndStaysWithAHeldPress) {
                                           "form down 2 250,150", "form up 2 250,150",  "form down 1 15,14",
                                           "form up 1 15,14"};
   EXPECT_EQ(form.events, expected);
+}
+
+TEST_F(WindowlessTest, ControlArrayElementsShareOneHandlerThatGetsTheIndex) {
+  for (const int index : {1, 0}) {
+    SendMessageW(form.boxes[index].hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at(3, 4));
+    SendMessageW(form.boxes[index].hwnd(), WM_LBUTTONUP, 0, at(3, 4));
+  }
+  const std::vector<std::string> expected{"box 1 down 3", "box 1", "box 0 down 3", "box 0"};
+  EXPECT_EQ(form.events, expected);
+  EXPECT_THROW(form.boxes[2], std::out_of_range);
 }
 
 TEST_F(WindowlessTest, PressMovesTheFocusToAControlThatTakesIt) {
