@@ -5,6 +5,7 @@
 #include "runtime/portable/conversions.h"
 #include "runtime/portable/step.h"
 #include "runtime/win32/program.h"
+#include "runtime/win32/resource_bytes.h"
 #include "runtime/win32/screen.h"
 #include "runtime/win32/screen_pointer.h"
 #include "runtime/win32/text.h"
@@ -19,9 +20,6 @@ using runtime::run_step;
 // Left to the designer: the address the last line opens and the name in the credit line.
 constexpr wchar_t kAddress[] = L"https://vortelo.example.org/";
 constexpr wchar_t kCredit[] = L"Designed by K. Aoyama  Ver.1.0.0";
-
-// How the stored form keeps its buttons' properties; everything else takes its default.
-constexpr char kStoredButtons[] = "[Cmd_Set]\ncaption = 設定\n[Cmd_Can]\ncaption = ｷｬﾝｾﾙ\n";
 
 const COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
 
@@ -110,14 +108,15 @@ Vortelo_P::Vortelo_P(DialogSettings settings, SettingWriter write, DialogPlatfor
       VS_Kaiten(spinner_look(2880, 900, 10)),
       lbl_Fast(text_look(1200, 960, L"999", GetSysColor(COLOR_WINDOWTEXT))),
       lbl_Kaiten(text_look(3300, 960, L"999", GetSysColor(COLOR_WINDOWTEXT))),
-      Img_Anti{runtime::Image(control_look(4800, 900, 195, 195)), runtime::Image(control_look(4800, 1140, 195, 195))},
-      lbl_Anti{runtime::Label(text_look(5040, 1140, L"有効", GetSysColor(COLOR_WINDOWTEXT))),
-               runtime::Label(text_look(5040, 900, L"無効", GetSysColor(COLOR_WINDOWTEXT)))},
+      Img_Anti{{runtime::Image(control_look(4800, 900, 195, 195)), runtime::Image(control_look(4800, 1140, 195, 195))}},
+      lbl_Anti{{runtime::Label(text_look(5040, 1140, L"有効", GetSysColor(COLOR_WINDOWTEXT))),
+                runtime::Label(text_look(5040, 900, L"無効", GetSysColor(COLOR_WINDOWTEXT)))}},
       lbl_URL(text_look(240, 2460, kAddress, kWhite, true)),
       Cmd_Set("Cmd_Set", control_look(3960, 2280, 1275, 375)),
       Cmd_Can("Cmd_Can", control_look(5280, 2280, 1275, 375)),
-      Img_Ra{runtime::Image(control_look(240, 4320, 180, 180)), runtime::Image(control_look(480, 4320, 180, 180))} {
-  set_stored_properties(runtime::parse_form_properties(kStoredButtons));
+      Img_Ra{{runtime::Image(control_look(240, 4320, 180, 180)), runtime::Image(control_look(480, 4320, 180, 180))}} {
+  // The stored form: its buttons' captions and font.
+  run_step([this] { set_stored_properties(runtime::form_properties_resource(runtime::instance(), L"VORTELO_P_PROPERTIES")); });
   place_outline(Shape1, 180);
   place_outline(Shape2, 2220);
   place_outline(Shape4, 4260);
@@ -138,11 +137,10 @@ void Vortelo_P::on_load() {
   VS_Kaiten.on_change = [this] {
     lbl_Kaiten.set_caption(runtime::from_utf8(runtime::number_text(VS_Kaiten.value())));
   };
-  for (runtime::Image& mark : Img_Anti) {
-    mark.create_in(Pic_C);
-    mark.on_mouse_down = [this](const runtime::MouseEvent&) { toggle_anti_alias(); };
-  }
-  for (runtime::Label& row : lbl_Anti) row.on_mouse_down = [this](const runtime::MouseEvent&) { toggle_anti_alias(); };
+  for (runtime::Image& mark : Img_Anti) mark.create_in(Pic_C);
+  // Which element was pressed plays no part.
+  Img_Anti.share(&runtime::MouseHandlers::on_mouse_down, [this](int, const runtime::MouseEvent&) { toggle_anti_alias(); });
+  lbl_Anti.share(&runtime::MouseHandlers::on_mouse_down, [this](int, const runtime::MouseEvent&) { toggle_anti_alias(); });
   lbl_URL.on_mouse_down = [this](const runtime::MouseEvent& event) {
     address_pressed_ = event.button == runtime::kLeftButton;
   };
@@ -186,12 +184,11 @@ void Vortelo_P::on_unload() {
 }
 
 // The image whose index is the value gets the marked box, the other the unmarked one. A
-// hand-edited value other than 0 or 1 has no such images: no row is marked.
+// hand-edited value other than 0 or 1 has no such images: both steps fail, no row is marked.
 void Vortelo_P::show_anti_alias_choice() {
   const int a = settings_.AntiAliasValue;
-  if (a != 0 && a != 1) return;
-  Img_Anti[a].set_picture(Img_Ra[1].picture());
-  Img_Anti[a ^ 1].set_picture(Img_Ra[0].picture());
+  run_step([&] { Img_Anti[std::size_t(a)].set_picture(Img_Ra[1].picture()); });
+  run_step([&] { Img_Anti[std::size_t(a ^ 1)].set_picture(Img_Ra[0].picture()); });
 }
 
 // Any press on either row flips the choice, also on the row already marked.

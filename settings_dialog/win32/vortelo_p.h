@@ -17,6 +17,7 @@
 #include <string>
 
 #include "controls/win32/command.h"
+#include "runtime/win32/control_array.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/image.h"
 #include "runtime/win32/label.h"
@@ -83,11 +84,11 @@ class Vortelo_P final : public runtime::Form {
   std::array<runtime::Label, 4> lbl;  // lbl(8) to lbl(11) as lbl[index - 8]: headings and credit line
   runtime::VScrollBar VS_Fast, VS_Kaiten;
   runtime::Label lbl_Fast, lbl_Kaiten;
-  std::array<runtime::Image, 2> Img_Anti;
-  std::array<runtime::Label, 2> lbl_Anti;
+  runtime::ControlArray<runtime::Image, 2> Img_Anti;  // index: the anti-alias value of its row
+  runtime::ControlArray<runtime::Label, 2> lbl_Anti;
   runtime::Label lbl_URL;
   controls::Command Cmd_Set, Cmd_Can;
-  std::array<runtime::Image, 2> Img_Ra;  // only hold the unmarked (0) and marked (1) box pictures
+  runtime::ControlArray<runtime::Image, 2> Img_Ra;  // only hold the unmarked (0) and marked (1) box pictures
 };
 
 }  // namespace settings_dialog
