@@ -10,7 +10,6 @@ struct DialogPlace {
   friend bool operator==(const DialogPlace&, const DialogPlace&) = default;
 };
 
-DialogPlace dialog_place(double screen_width, double screen_height, double window_width,
-                         double window_height);
+DialogPlace dialog_place(double screen_width, double screen_height, double window_width, double window_height);
 
 }  // namespace settings_dialog

@@ -32,12 +32,13 @@ runtime::ControlLook control_look(double left, double top, double width, double 
   return {double(px(left)), double(py(top)), double(px(width)), double(py(height)), back_color};
 }
 
+std::wstring number_caption(long long value) { return runtime::from_utf8(runtime::number_text(value)); }
+
 runtime::ScrollBarLook spinner_look(double left, double top, int top_value) {
   return {double(px(left)), double(py(top)), double(px(375)), double(py(315)), top_value, 1, 1, 1, 1};
 }
 
-runtime::LabelLook text_look(double left, double top, std::wstring caption, COLORREF colour,
-                             bool underline = false) {
+runtime::LabelLook text_look(double left, double top, std::wstring caption, COLORREF colour, bool underline = false) {
   runtime::LabelLook look;
   look.left = px(left);
   look.top = py(top);
@@ -116,7 +117,9 @@ Vortelo_P::Vortelo_P(DialogSettings settings, SettingWriter write, DialogPlatfor
       Cmd_Can("Cmd_Can", control_look(5280, 2280, 1275, 375)),
       Img_Ra{{runtime::Image(control_look(240, 4320, 180, 180)), runtime::Image(control_look(480, 4320, 180, 180))}} {
   // The stored form: its buttons' captions and font.
-  run_step([this] { set_stored_properties(runtime::form_properties_resource(runtime::instance(), L"VORTELO_P_PROPERTIES")); });
+  run_step([this] {
+    set_stored_properties(runtime::form_properties_resource(runtime::instance(), L"VORTELO_P_PROPERTIES"));
+  });
   place_outline(Shape1, 180);
   place_outline(Shape2, 2220);
   place_outline(Shape4, 4260);
@@ -126,21 +129,20 @@ void Vortelo_P::on_load() {
   // The controls come first, as a stored form's controls exist before its load handler.
   run_step([this] { set_icon(LoadIconW(runtime::instance(), L"VORTELO_ICON")); });
   Pic_C.create_in(*this);
-  for (runtime::Windowless* control : std::initializer_list<runtime::Windowless*>{&Shape1, &lbl[8 - 8], &Shape2, &lbl[10 - 8], &Shape4, &lbl[11 - 8],
-                                       &lbl_Fast, &lbl_Kaiten, &lbl_Anti[1], &lbl_Anti[0]}) {
-    Pic_C.add(*control);
-  }
-  add(lbl[9 - 8]);
+  const std::initializer_list<runtime::Windowless*> in_panel{
+      &Shape1, &label(8), &Shape2, &label(10), &Shape4, &label(11), &lbl_Fast, &lbl_Kaiten, &lbl_Anti[1], &lbl_Anti[0]};
+  for (runtime::Windowless* control : in_panel) Pic_C.add(*control);
+  add(label(9));
   add(lbl_URL);
   for (runtime::VScrollBar* bar : {&VS_Fast, &VS_Kaiten}) bar->create_in(Pic_C);
-  VS_Fast.on_change = [this] { lbl_Fast.set_caption(runtime::from_utf8(runtime::number_text(VS_Fast.value()))); };
-  VS_Kaiten.on_change = [this] {
-    lbl_Kaiten.set_caption(runtime::from_utf8(runtime::number_text(VS_Kaiten.value())));
-  };
+  VS_Fast.on_change = [this] { lbl_Fast.set_caption(number_caption(VS_Fast.value())); };
+  VS_Kaiten.on_change = [this] { lbl_Kaiten.set_caption(number_caption(VS_Kaiten.value())); };
   for (runtime::Image& mark : Img_Anti) mark.create_in(Pic_C);
   // Which element was pressed plays no part.
-  Img_Anti.share(&runtime::MouseHandlers::on_mouse_down, [this](int, const runtime::MouseEvent&) { toggle_anti_alias(); });
-  lbl_Anti.share(&runtime::MouseHandlers::on_mouse_down, [this](int, const runtime::MouseEvent&) { toggle_anti_alias(); });
+  Img_Anti.share(&runtime::MouseHandlers::on_mouse_down,
+                 [this](int, const runtime::MouseEvent&) { toggle_anti_alias(); });
+  lbl_Anti.share(&runtime::MouseHandlers::on_mouse_down,
+                 [this](int, const runtime::MouseEvent&) { toggle_anti_alias(); });
   lbl_URL.on_mouse_down = [this](const runtime::MouseEvent& event) {
     address_pressed_ = event.button == runtime::kLeftButton;
   };
@@ -159,15 +161,15 @@ void Vortelo_P::on_load() {
 
 void Vortelo_P::Form_Load() {
   run_step([this] {
-    const DialogPlace place = dialog_place(runtime::screen_width_twips(), runtime::screen_height_twips(),
-                                           width_twips(), height_twips());
+    const DialogPlace place =
+        dialog_place(runtime::screen_width_twips(), runtime::screen_height_twips(), width_twips(), height_twips());
     move(place.left, place.top);
   });
   InitialiseButtons(*this, true, true);
   run_step([this] { VS_Fast.set_value(settings_.RotationSpeed); });
-  run_step([this] { lbl_Fast.set_caption(runtime::from_utf8(runtime::number_text(settings_.RotationSpeed))); });
+  run_step([this] { lbl_Fast.set_caption(number_caption(settings_.RotationSpeed)); });
   run_step([this] { VS_Kaiten.set_value(settings_.RotationCount); });
-  run_step([this] { lbl_Kaiten.set_caption(runtime::from_utf8(runtime::number_text(settings_.RotationCount))); });
+  run_step([this] { lbl_Kaiten.set_caption(number_caption(settings_.RotationCount)); });
   show_anti_alias_choice();
   lbl_URL.set_pointer(LoadCursorW(runtime::instance(), L"POINTING_HAND"));
   ZoomOrigin_.record(pointer_position());

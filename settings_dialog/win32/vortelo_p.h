@@ -67,6 +67,7 @@ class Vortelo_P final : public runtime::Form {
   void on_unload() override;
   void on_resize() override;
 
+  runtime::Label& label(int index) { return lbl[index - 8]; }  // lbl(index)
   void Form_Load();
   void show_anti_alias_choice();
   void toggle_anti_alias();
@@ -81,7 +82,7 @@ class Vortelo_P final : public runtime::Form {
 
   runtime::PictureBox Pic_C;
   runtime::Shape Shape1, Shape2, Shape4;
-  std::array<runtime::Label, 4> lbl;  // lbl(8) to lbl(11) as lbl[index - 8]: headings and credit line
+  std::array<runtime::Label, 4> lbl;  // lbl(8) to lbl(11): the three headings and, as lbl(9), the credit line
   runtime::VScrollBar VS_Fast, VS_Kaiten;
   runtime::Label lbl_Fast, lbl_Kaiten;
   runtime::ControlArray<runtime::Image, 2> Img_Anti;  // index: the anti-alias value of its row

@@ -30,10 +30,10 @@ STORED = {SPEED: " 10", COUNT: " 3", ANTI_ALIAS: " 1"}
 
 
 class SettingsDialog:
-    def __init__(self, machine, settings=STORED, locale=None):
+    def __init__(self, machine, settings=STORED, locale=None, command_line="/c"):
         self.machine = machine
         machine.x11.move_pointer(*AWAY)
-        self.program = machine.start_saver("/c", settings=settings, locale=locale)
+        self.program = machine.start_saver(command_line, settings=settings, locale=locale)
         self.window = self.program.wait_window(CAPTION)
         x, y, width, height = machine.x11.geometry(self.window)
         border = (width - INSIDE[0]) // 2

@@ -111,6 +111,14 @@ def test_the_dialog_shows_the_stored_settings_in_japanese(dialog, machine):
     dialog.wait_closed()
 
 
+@pytest.mark.parametrize("command_line", ["/c:5678", "/C 5678"])
+def test_every_configuration_command_line_opens_the_dialog(machine, command_line):
+    dialog = SettingsDialog(machine, command_line=command_line)
+    dialog.wait_marked(1)
+    dialog.click_button("Cmd_Can")
+    dialog.wait_closed()
+
+
 def test_the_arrows_change_the_numbers_and_stop_at_the_ends(machine):
     dialog = SettingsDialog(machine, {SPEED: " 19", COUNT: " 2", ANTI_ALIAS: " 1"})
     shot = machine.screenshot()

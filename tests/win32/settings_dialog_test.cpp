@@ -2,8 +2,6 @@
 // toggle, what Cmd_Set writes and Cmd_Can and the title bar do not, the address with its
 // pointers, the backdrop in the persistent surfaces and what the zoom passes to the
 // platform (which Wine does not draw).
-#include "settings_dialog/win32/vortelo_p.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +13,7 @@
 #include "runtime/win32/screen_pointer.h"
 #include "runtime/win32/text.h"
 #include "settings_dialog/portable/backdrop_bands.h"
+#include "settings_dialog/win32/vortelo_p.h"
 #include "tests/support/win32/pixels.h"
 #include "tests/support/win32/pump.h"
 
@@ -45,6 +44,23 @@ struct Opened {
   bool under_hourglass;
 };
 
+struct Size {
+  long width, height, hot_x, hot_y;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+// The size and hot spot of an icon or cursor.
+Size picture_size(HICON picture) {
+  ICONINFO info{};
+  if (!GetIconInfo(picture, &info)) return {};
+  const runtime::GdiObject<HBITMAP> mask(info.hbmMask), colour(info.hbmColor);
+  BITMAP bitmap{};
+  GetObjectW(info.hbmMask, sizeof bitmap, &bitmap);
+  // A cursor without colour bitmap keeps both masks in one, twice as high.
+  const long height = colour ? bitmap.bmHeight : bitmap.bmHeight / 2;
+  return {bitmap.bmWidth, height, long(info.xHotspot), long(info.yHotspot)};
+}
+
 class DialogTest : public ::testing::Test {
  protected:
   void open(std::int16_t speed, std::int16_t count, std::int16_t anti_alias) {
@@ -58,9 +74,12 @@ class DialogTest : public ::testing::Test {
       EXPECT_EQ(owner, dialog_->hwnd());
       opened.push_back({address, runtime::screen_mouse_pointer() == runtime::MousePointer::Hourglass});
     };
-    dialog_ = std::make_unique<Vortelo_P>(DialogSettings{speed, count, anti_alias_},
-                                          [this](Setting s, std::string_view t) { written.push_back({s, std::string(t)}); },
-                                          platform);
+    dialog_ = std::make_unique<Vortelo_P>(
+        DialogSettings{speed, count, anti_alias_},
+        [this](Setting s, std::string_view t) {
+          written.push_back({s, std::string(t)});
+        },
+        platform);
     dialog_->show();
   }
   void TearDown() override {
@@ -156,7 +175,9 @@ TEST_F(DialogTest, TheInsideIsTheDesignSizeAndTheWindowSitsCentredAtOneThird) {
   wchar_t caption[64]{};
   GetWindowTextW(dialog().hwnd(), caption, 64);
   EXPECT_STREQ(caption, L"Vorteloの設定");
-  EXPECT_NE(SendMessageW(dialog().hwnd(), WM_GETICON, ICON_BIG, 0), 0) << "the window's own icon";
+  const auto icon = HICON(SendMessageW(dialog().hwnd(), WM_GETICON, ICON_BIG, 0));
+  ASSERT_NE(icon, nullptr) << "the window's own icon";
+  EXPECT_EQ(picture_size(icon).width, 32);
 }
 
 TEST_F(DialogTest, ArrowsStepWithinTheEndsAndTheLabelsFollow) {
@@ -243,6 +264,7 @@ TEST_F(DialogTest, TheAddressOpensUnderTheHourglassWithThePointingHandOverIt) {
   const runtime::Label& address = dialog().address_label();
   EXPECT_EQ(address.pointer(), LoadCursorW(GetModuleHandleW(nullptr), L"POINTING_HAND"));
   ASSERT_NE(address.pointer(), nullptr);
+  EXPECT_EQ(picture_size(address.pointer()), (Size{32, 32, 12, 1})) << "a 32 x 32 hand pointing at 12, 1";
   click(dialog().hwnd(), middle_of(address.bounds()), WM_RBUTTONDOWN, WM_RBUTTONUP);
   EXPECT_TRUE(opened.empty()) << "only the left button clicks";
   click(dialog().hwnd(), middle_of(address.bounds()));
