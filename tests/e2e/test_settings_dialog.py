@@ -94,10 +94,13 @@ def dialog(machine):
     return SettingsDialog(machine)
 
 
-def test_the_dialog_shows_the_stored_settings_in_japanese(dialog, machine):
+def test_the_dialog_shows_the_stored_settings_in_japanese(dialog, machine, tmp_path):
     assert machine.x11.caption(dialog.window) == "Vorteloの設定"
     dialog.wait_marked(1)  # "有効"
     shot = machine.screenshot()
+    # Kept for a look at the whole dialog (pytest's folder for this test).
+    x, y, width, height = dialog.outer
+    shot.crop((x, y, x + width, y + height)).save(tmp_path / "settings_dialog.png")
     speed = dialog.label_picture(shot, SPEED_LABEL)
     count = dialog.label_picture(shot, COUNT_LABEL)
     assert len(glyphs(speed)) == 2, f"the speed label should show two digits (10), found {glyphs(speed)}"
