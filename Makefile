@@ -1,13 +1,17 @@
 # Front end of the build. Every target first makes sure the machine has what it needs.
 #   make run    build the 32-bit saver and run it under Wine (a screenshot when there is no display)
-#   make test   every test layer: native unit tests, Win32 tests under Wine (32 and 64 bit), end-to-end
-#   make dist   both executables in dist/
+#   make test   every test layer: native unit tests, Win32 tests under Wine (32 and 64 bit), end-to-end,
+#               and a bounded fuzz run of the effects engine (FUZZ_SECONDS, default 60)
+#   make dist   the saver and the effects workbench, 32 and 64 bit, in dist/
 #   make bench  the effects benchmark; make bench-saver  the saver's cycle under Wine
 PYTHON := /usr/bin/python3
 JOBS ?= $(shell nproc)
 PRESETS := native win32 win64
+FUZZ_SECONDS ?= 60
+# The builds' sub-makes would each print "Entering directory" lines around their progress.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: setup build run test test-native test-win32 test-win64 test-e2e dist bench bench-saver clean
+.PHONY: setup build build-fuzz run test test-native test-win32 test-win64 test-e2e test-fuzz dist bench bench-saver clean
 
 setup:
 	@tools/setup.sh
@@ -17,17 +21,22 @@ build: setup
 	  cmake --preset $$preset >/dev/null && cmake --build --preset $$preset -j$(JOBS) || exit 1; \
 	done
 
+# The effects engine under libFuzzer with AddressSanitizer and UBSan (clang).
+build-fuzz: setup
+	@cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j$(JOBS)
+
 run: setup
 	@cmake --preset win32 >/dev/null && cmake --build --preset win32 -j$(JOBS) --target Vortelo
 	@$(PYTHON) tools/run_saver.py build/win32/Vortelo.scr
 
 # All layers run even when one fails; the target fails if any did.
-test: build
+test: build build-fuzz
 	@failed=""; \
 	ctest --preset native -j$(JOBS) || failed="$$failed native"; \
 	ctest --preset win32 -j8 || failed="$$failed win32"; \
 	ctest --preset win64 -j8 || failed="$$failed win64"; \
 	$(PYTHON) -m pytest tests/e2e -q || failed="$$failed e2e"; \
+	tools/run_fuzz.sh $(FUZZ_SECONDS) || failed="$$failed fuzz"; \
 	if [ -n "$$failed" ]; then echo "make test: failed layers:$$failed"; exit 1; fi; \
 	echo "make test: all layers passed"
 
@@ -37,6 +46,9 @@ test-native: setup
 test-win32 test-win64: test-%: setup
 	@cmake --preset $* >/dev/null && cmake --build --preset $* -j$(JOBS) && ctest --preset $* -j8
 
+test-fuzz: build-fuzz
+	@tools/run_fuzz.sh $(FUZZ_SECONDS)
+
 # The end-to-end tests compare the saver's disks with vortelo-fx's rotation (native build).
 test-e2e: setup
 	@cmake --preset win32 >/dev/null && cmake --build --preset win32 -j$(JOBS)
@@ -45,10 +57,10 @@ test-e2e: setup
 
 dist: setup
 	@for preset in win32 win64; do \
-	  cmake --preset $$preset >/dev/null && cmake --build --preset $$preset -j$(JOBS) --target Vortelo || exit 1; \
-	  mkdir -p dist/$$preset && cp build/$$preset/Vortelo.scr dist/$$preset/Vortelo.scr; \
+	  cmake --preset $$preset >/dev/null && cmake --build --preset $$preset -j$(JOBS) --target Vortelo VorteloFx || exit 1; \
+	  mkdir -p dist/$$preset && cp build/$$preset/Vortelo.scr build/$$preset/VorteloFx.exe dist/$$preset/; \
 	done
-	@echo "dist/win32/Vortelo.scr (32-bit) and dist/win64/Vortelo.scr (64-bit)"
+	@echo "dist/win32/ (32-bit) and dist/win64/ (64-bit): Vortelo.scr and VorteloFx.exe"
 
 bench: setup
 	@cmake --preset native >/dev/null && cmake --build --preset native -j$(JOBS) --target effects_bench

@@ -1,10 +1,11 @@
 #pragma once
-// Whole-file reading and writing for vortelo-fx. Failures throw FileError naming the file.
+// The files of vortelo-fx. Failures throw FileError, one line naming the file.
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
-#include <vector>
+
+#include "effects/portable/bmp_file.h"
 
 namespace fx_cli {
 
@@ -12,13 +13,13 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Files above this are refused before anything is read.
-inline constexpr std::uintmax_t max_input_bytes = std::uintmax_t{1} << 30;
+// Reads the headers first and then only the bytes the picture needs, so a small picture
+// in a huge file costs a small read. A bad file gives effects::BmpError.
+effects::Picture read_bmp_file(const std::filesystem::path& path);
 
-std::vector<std::uint8_t> read_file(const std::filesystem::path& path);
-
-// Writes a temporary file beside `path` and renames it over `path`, so a failure never
-// leaves a partial file under that name.
+// Writes `bytes` to a new file beside `path`, created exclusively under a name of its
+// own (never through a link, never over anything that exists), then renames it over
+// `path`. A failure leaves `path` as it was and removes only the file it created.
 void write_file_replacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace fx_cli

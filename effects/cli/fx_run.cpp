@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 #include <string>
 
 #include "effects/cli/file_io.h"
@@ -12,15 +11,14 @@ namespace fx_cli {
 
 namespace {
 
-// The picture box of the command line: it holds the input picture, draws nowhere and
-// has a black background.
+// The picture box of the command line: it holds the input picture and draws nowhere.
 class MemoryBox : public effects::PictureBoxHost {
  public:
-  explicit MemoryBox(const effects::Picture& picture) : picture_(picture) {}
+  MemoryBox(const effects::Picture& picture, std::uint32_t background) : picture_(picture), background_(background) {}
 
   effects::PixelSize pixel_size() const override { return {picture_.width, picture_.height}; }
   int bits_per_pixel() const override { return 32; }
-  std::uint32_t background_colour() const override { return 0; }
+  std::uint32_t background_colour() const override { return background_; }
   bool read_picture(std::span<std::uint8_t> buffer) override {
     if (buffer.size() != picture_.pixels.size()) return false;
     std::copy(picture_.pixels.begin(), picture_.pixels.end(), buffer.begin());
@@ -30,6 +28,7 @@ class MemoryBox : public effects::PictureBoxHost {
 
  private:
   const effects::Picture& picture_;
+  std::uint32_t background_;
 };
 
 // Keeps the first message the engine shows; every message of the engine means failure.
@@ -49,18 +48,13 @@ class MessageRecorder : public effects::ProgramHost {
 
 }  // namespace
 
-effects::Picture rotate_picture(const effects::Picture& picture, const RotateArguments& arguments) {
-  MemoryBox box(picture);
+effects::Picture run_member(const effects::Picture& picture, const MemberCall& call, std::uint32_t back_colour) {
+  MemoryBox box(picture, back_colour);
   MessageRecorder messages;
   effects::PictureEngine engine(messages);
   engine.bind(box);
   messages.throw_if_any();
-  try {
-    engine.ASM_Rotate(arguments.angle, arguments.anti_alias, arguments.from_initial, arguments.colour,
-                      arguments.centre_x, arguments.centre_y);
-  } catch (const std::overflow_error&) {
-    throw EngineError("angle overflow: Angle + 360 must not exceed 32767");
-  }
+  call(engine);
   messages.throw_if_any();
   const auto work = engine.store().buffer(effects::BufferIndex::WorkBuffer);
   return {picture.width, picture.height, {work.begin(), work.end()}};
@@ -72,22 +66,24 @@ int run_fx(std::span<const std::string_view> words, std::ostream& out, std::ostr
     command = parse_fx_command(words);
   } catch (const UsageError& error) {
     err << "vortelo-fx: " << error.what() << '\n';
-    return 2;
+    return fx_bad_command_line;
   }
   if (command.help) {
-    out << fx_help_text;
-    return 0;
+    out << fx_help_text();
+    return fx_ok;
   }
   try {
-    const RotateArguments& rotate = command.rotate;
-    const effects::Picture input = effects::decode_bmp(read_file(rotate.input));
-    const effects::Picture output = rotate_picture(input, rotate);
-    write_file_replacing(rotate.output, effects::encode_bmp32(output));
+    const effects::Picture input = read_bmp_file(command.input);
+    const effects::Picture output = run_member(input, command.call, command.back_colour);
+    write_file_replacing(command.output, effects::encode_bmp32(output));
+  } catch (const std::overflow_error& error) {
+    err << "vortelo-fx: " << command.member->name << ": overflow: " << error.what() << '\n';
+    return fx_member_overflow;
   } catch (const std::exception& error) {
     err << "vortelo-fx: " << error.what() << '\n';
-    return 1;
+    return fx_bad_input;
   }
-  return 0;
+  return fx_ok;
 }
 
 }  // namespace fx_cli

@@ -1,11 +1,12 @@
 #pragma once
 // vortelo-fx as a library, so tests run the same code as the program.
+#include <cstdint>
 #include <ostream>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
-#include "effects/cli/fx_options.h"
+#include "effects/cli/fx_command.h"
 #include "effects/portable/bmp_file.h"
 
 namespace fx_cli {
@@ -15,12 +16,16 @@ struct EngineError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Binds `picture` to an engine through an in-memory box (black background) and returns
-// the work buffer after ASM_Rotate with `arguments`.
-effects::Picture rotate_picture(const effects::Picture& picture, const RotateArguments& arguments);
+// Binds `picture` to an engine through an in-memory box with the background colour
+// `back_colour`, runs `call` and returns the work buffer. The member's own exceptions
+// (std::overflow_error) pass through.
+effects::Picture run_member(const effects::Picture& picture, const MemberCall& call, std::uint32_t back_colour);
+
+// Exit statuses of the program.
+enum FxStatus { fx_ok = 0, fx_bad_input = 1, fx_bad_command_line = 2, fx_member_overflow = 3 };
 
 // The whole program: `words` are the arguments after the program's name. Help goes to
-// `out`, one line per error to `err`. Returns 0, 1 for bad input or 2 for a bad command line.
+// `out`, one line per error to `err`. Returns an FxStatus.
 int run_fx(std::span<const std::string_view> words, std::ostream& out, std::ostream& err);
 
 }  // namespace fx_cli

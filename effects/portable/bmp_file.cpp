@@ -29,28 +29,41 @@ void put_u16(std::vector<std::uint8_t>& out, std::uint16_t value) {
   out.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
-void check_bitfields(std::span<const std::uint8_t> file) {
-  // Masks follow a 40-byte header, or sit inside a longer one at the same place.
-  const std::size_t masks_at = file_header_bytes + info_header_bytes;
-  if (file.size() < masks_at + 12) throw BmpError("truncated BMP file");
-  if (u32(file, masks_at) != 0x00FF0000 || u32(file, masks_at + 4) != 0x0000FF00 || u32(file, masks_at + 8) != 0x000000FF) {
+// Masks follow a 40-byte header, or sit inside a longer one at the same place.
+constexpr std::size_t masks_at = file_header_bytes + info_header_bytes;
+constexpr std::size_t masks_bytes = 12;
+static_assert(bmp_headers_bytes == masks_at + masks_bytes);
+
+void check_bitfields(std::span<const std::uint8_t> start) {
+  if (start.size() < masks_at + masks_bytes) throw BmpError("truncated BMP file");
+  if (u32(start, masks_at) != 0x00FF0000 || u32(start, masks_at + 4) != 0x0000FF00 || u32(start, masks_at + 8) != 0x000000FF) {
     throw BmpError("unsupported BMP: colour masks other than blue, green, red");
   }
 }
 
-}  // namespace
+struct BmpLayout {
+  std::int64_t width;
+  std::int64_t height;
+  bool top_down;
+  std::uint16_t bits;
+  std::size_t pixels_at;
+  std::size_t stride;
+  std::size_t file_bytes;  // headers and pixel rows: what the picture needs of the file
+};
 
-Picture decode_bmp(std::span<const std::uint8_t> file) {
-  if (file.size() < 2 || file[0] != 'B' || file[1] != 'M') throw BmpError("not a BMP file");
-  if (file.size() < file_header_bytes + info_header_bytes) throw BmpError("truncated BMP file");
-  const std::uint32_t pixels_at = u32(file, 10);
-  const std::uint32_t header_size = u32(file, 14);
+// Every field is checked against the file's size before anything relies on it.
+BmpLayout read_layout(std::span<const std::uint8_t> start, std::uintmax_t file_size) {
+  if (start.size() < 2 || start[0] != 'B' || start[1] != 'M') throw BmpError("not a BMP file");
+  if (start.size() < file_header_bytes + info_header_bytes) throw BmpError("truncated BMP file");
+  const std::uint32_t pixels_at = u32(start, 10);
+  const std::uint32_t header_size = u32(start, 14);
   if (header_size < info_header_bytes) throw BmpError("unsupported BMP: old-style header");
-  const std::int64_t width = i32(file, 18);
-  const std::int64_t signed_height = i32(file, 22);
-  const std::uint16_t planes = u16(file, 26);
-  const std::uint16_t bits = u16(file, 28);
-  const std::uint32_t compression = u32(file, 30);
+  if (header_size > file_size - file_header_bytes) throw BmpError("truncated BMP file: its header is larger than the file");
+  const std::int64_t width = i32(start, 18);
+  const std::int64_t signed_height = i32(start, 22);
+  const std::uint16_t planes = u16(start, 26);
+  const std::uint16_t bits = u16(start, 28);
+  const std::uint32_t compression = u32(start, 30);
 
   if (width == 0 || signed_height == 0) throw BmpError("BMP file with zero width or height");
   const std::int64_t height = signed_height < 0 ? -signed_height : signed_height;
@@ -59,19 +72,36 @@ Picture decode_bmp(std::span<const std::uint8_t> file) {
     throw BmpError("BMP picture too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
   }
   if (planes != 1 || (bits != 24 && bits != 32)) throw BmpError("unsupported BMP: only 24- and 32-bit pictures");
+  std::uint64_t headers_end = file_header_bytes + std::uint64_t{header_size};
   if (compression == bi_bitfields && bits == 32) {
-    check_bitfields(file);
+    check_bitfields(start);
+    if (headers_end < masks_at + masks_bytes) headers_end = masks_at + masks_bytes;
   } else if (compression != bi_rgb) {
     throw BmpError("unsupported BMP: compressed pictures");
   }
+  if (pixels_at < headers_end) throw BmpError("broken BMP file: its pixels would start inside its headers");
 
   const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
-  const std::size_t image_bytes = stride * static_cast<std::size_t>(height);
-  if (pixels_at > file.size() || file.size() - pixels_at < image_bytes) throw BmpError("truncated BMP file");
+  const std::uint64_t file_bytes = pixels_at + std::uint64_t{stride} * static_cast<std::uint64_t>(height);
+  if (file_bytes > file_size) throw BmpError("truncated BMP file");
+  return {width, height, signed_height < 0, bits, pixels_at, stride, static_cast<std::size_t>(file_bytes)};
+}
 
+std::span<const std::uint8_t> headers_of(std::span<const std::uint8_t> file) {
+  return file.first(file.size() < bmp_headers_bytes ? file.size() : bmp_headers_bytes);
+}
+
+}  // namespace
+
+std::size_t bmp_bytes_needed(std::span<const std::uint8_t> start, std::uintmax_t file_size) {
+  return read_layout(headers_of(start), file_size).file_bytes;
+}
+
+Picture decode_bmp(std::span<const std::uint8_t> file) {
+  const BmpLayout layout = read_layout(headers_of(file), file.size());
+  const auto [width, height, top_down, bits, pixels_at, stride, file_bytes] = layout;
   Picture picture{static_cast<int>(width), static_cast<int>(height), {}};
   picture.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  const bool top_down = signed_height < 0;
   const std::size_t bytes_per_pixel = bits / 8;
   for (std::int64_t row = 0; row < height; ++row) {
     const std::int64_t bottom_up_row = top_down ? height - 1 - row : row;

@@ -104,10 +104,10 @@ void PictureEngine::ASM_Rotate(std::int16_t Angle, bool AntiAlias, bool SourcePi
   params_.EffectOp = (SourcePic ? 2 : 0) + (AntiAlias ? 1 : 0);
   // The sum is a signed 16-bit value in the class; beyond it nothing is rotated or drawn.
   const std::int32_t C = Angle + 360;
-  if (C > std::numeric_limits<std::int16_t>::max()) throw std::overflow_error("Overflow");
+  if (C > std::numeric_limits<std::int16_t>::max()) throw std::overflow_error("Angle + 360 exceeds 32767");
   const float B = narrow_to_float(cy);
   const float A = narrow_to_float(cx);
-  rotation_routine(params_, A, B, C);
+  rotation_routine(params_, A, B, C, rotation_kernels(kernels_up_to_));
   if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
 }
 

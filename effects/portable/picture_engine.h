@@ -6,11 +6,12 @@
 // Members keep the class's own names and order of steps. A member with no box bound
 // shows "You must assign a picturebox to the class first!" and does nothing else,
 // except `AutoDraw` and `ShowBuffer`, which throw NoBoxBound to their caller.
-// The rotation's arithmetic is documented in rotation.h.
+// The routines' arithmetic is documented in rotation.h and palette.h.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 
+#include "effects/portable/cpu_features.h"
 #include "effects/portable/effect_params.h"
 #include "effects/portable/picture_box_host.h"
 #include "effects/portable/pixel_store.h"
@@ -23,8 +24,10 @@ struct NoBoxBound : std::logic_error {
 
 class PictureEngine {
  public:
-  // `program` shows the messages and must outlive the engine.
-  explicit PictureEngine(ProgramHost& program) : program_(program) {}
+  // `program` shows the messages and must outlive the engine. The routines use the
+  // fastest kernels up to `kernels_up_to` (tests run the members over each set).
+  explicit PictureEngine(ProgramHost& program, InstructionSet kernels_up_to = fastest_instruction_set)
+      : program_(program), kernels_up_to_(kernels_up_to) {}
 
   // `PictureBox`: binds `box`, reading its picture into all three buffers, then draws
   // the undo buffer into it. Failures show their message and leave the engine unbound.
@@ -46,6 +49,19 @@ class PictureEngine {
   void ASM_Rotate(std::int16_t Angle, bool AntiAlias = false, bool SourcePic = true, std::int32_t colorX = -1,
                   std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt);
 
+  // Palette effects (palette.h): OpCode 0 to 19 changes the work buffer's colours,
+  // Amount is a; a negative colorX stands for the box's background colour and is only
+  // stored. Any other OpCode changes no pixel, but the undo copy and the redraw of
+  // AutoDraw still happen.
+  void ASM_PalEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1);
+
+  // As ASM_PalEffects with the box's background colour; Noise (10) gets a seed of its
+  // own, the same on every call: the bit pattern of the float 255 * r, r the first value
+  // of the forms runtime's shared generator after a fixed reset (which it is left in).
+  // `noise_seed`, when given, replaces that seed (vortelo-fx --seed).
+  void ASM_IncrementalPalEffects(std::int32_t OpCode, std::int16_t Amount = 1,
+                                 std::optional<std::uint32_t> noise_seed = std::nullopt);
+
   void UndoLast();
   void ResetPic();
   void UndoLastDontDraw();
@@ -60,10 +76,12 @@ class PictureEngine {
 
  private:
   void grab_bits(PictureBoxHost& box);
+  void run_palette(std::int32_t OpCode, std::int16_t Amount, std::uint32_t colour, std::uint32_t A);
   void drop_store();
   void show_error(const char* text);
 
   ProgramHost& program_;
+  InstructionSet kernels_up_to_;
   PictureBoxHost* box_ = nullptr;  // BoundBox; not owned
   int pixel_width_ = 0;
   int pixel_height_ = 0;

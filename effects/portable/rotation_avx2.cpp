@@ -235,6 +235,6 @@ EFFECTS_SIMD_ENTRY void RotateSmooth_avx2(const RotationSetup& s) {
 
 }  // namespace
 
-const RotationKernels avx2_rotation_kernels{"avx2", RotateNearest_avx2, RotateSmooth_avx2};
+const RotationKernels avx2_rotation_kernels{InstructionSet::avx2, RotateNearest_avx2, RotateSmooth_avx2};
 
 }  // namespace effects

@@ -1,9 +1,6 @@
 // The rotation kernel table. Built without SIMD flags: it only compares and copies
-// pointers, and picks a SIMD set only when cpu_features() says it can run.
-#include <array>
-#include <cstddef>
-
-#include "effects/portable/cpu_features.h"
+// pointers, and offers a SIMD set only when the processor can run it.
+#include "effects/portable/kernel_table.h"
 #include "effects/portable/rotation_kernels.h"
 #include "effects/portable/rotation_kernels_x86.h"
 
@@ -11,49 +8,27 @@ namespace effects {
 
 namespace {
 
-struct SupportedKernels {
-  std::array<RotationKernels, 3> sets{};
-  std::size_t count = 0;
+using RotationTable = KernelTable<RotationKernels, 3>;
 
-  void add(const RotationKernels& kernels) { sets[count++] = kernels; }
-};
-
-// Slowest first, so the last entry is the one to use.
-SupportedKernels supported_kernels() {
-  SupportedKernels supported;
-  supported.add(portable_rotation_kernels);
-  [[maybe_unused]] const CpuFeatures& cpu = cpu_features();
+const RotationTable& table() {
+  static const RotationTable built{
+      &portable_rotation_kernels,
 #if VORTELO_EFFECTS_SSE2
-  if (cpu.sse2) supported.add(sse2_rotation_kernels);
+      &sse2_rotation_kernels,
 #endif
 #if VORTELO_EFFECTS_AVX2
-  if (cpu.avx2) supported.add(avx2_rotation_kernels);
+      &avx2_rotation_kernels,
 #endif
-  return supported;
-}
-
-const SupportedKernels& supported() {
-  static const SupportedKernels detected = supported_kernels();
-  return detected;
+  };
+  return built;
 }
 
 }  // namespace
 
-const RotationKernels& rotation_kernels() {
-  const SupportedKernels& all = supported();
-  return all.sets[all.count - 1];
-}
+const RotationKernels& rotation_kernels(InstructionSet up_to) { return table().fastest(up_to); }
 
-std::span<const RotationKernels> supported_rotation_kernels() {
-  const SupportedKernels& all = supported();
-  return std::span(all.sets).first(all.count);
-}
+std::span<const RotationKernels* const> supported_rotation_kernels() { return table().runnable(); }
 
-const RotationKernels* find_rotation_kernels(std::string_view name) {
-  for (const RotationKernels& kernels : supported_rotation_kernels()) {
-    if (name == kernels.name) return &kernels;
-  }
-  return nullptr;
-}
+const RotationKernels* find_rotation_kernels(std::string_view name) { return table().find(name); }
 
 }  // namespace effects

@@ -2,11 +2,12 @@
 // The rotation passes and the table that picks them.
 //
 // Every kernel set is a faster way to the bytes of the portable one. The table starts
-// at the portable passes; on first use the fastest set the processor supports (see
-// cpu_features.h) replaces them, so it is never empty.
+// at the portable passes; on first use the sets the processor supports (see
+// cpu_features.h) join them, and callers take the fastest (kernel_table.h).
 #include <span>
 #include <string_view>
 
+#include "effects/portable/cpu_features.h"
 #include "effects/portable/rotation_setup.h"
 
 namespace effects {
@@ -14,7 +15,7 @@ namespace effects {
 using RotationPass = void (*)(const RotationSetup&);
 
 struct RotationKernels {
-  const char* name;
+  InstructionSet set;
   RotationPass RotateNearest;
   RotationPass RotateSmooth;
 };
@@ -26,13 +27,14 @@ void RotateSmooth_portable(const RotationSetup& setup);
 void RotateNearest_span_portable(const RotationSetup& setup, int y, int x_first, int x_last);
 void RotateSmooth_span_portable(const RotationSetup& setup, int y, int x_first, int x_last);
 
-inline constexpr RotationKernels portable_rotation_kernels{"portable", RotateNearest_portable, RotateSmooth_portable};
+inline constexpr RotationKernels portable_rotation_kernels{InstructionSet::portable, RotateNearest_portable,
+                                                           RotateSmooth_portable};
 
-// The kernels in use: the fastest supported set, chosen on first use.
-const RotationKernels& rotation_kernels();
+// The fastest supported set not beyond `up_to`.
+const RotationKernels& rotation_kernels(InstructionSet up_to = fastest_instruction_set);
 
 // Every set this processor can run, the portable one first.
-std::span<const RotationKernels> supported_rotation_kernels();
+std::span<const RotationKernels* const> supported_rotation_kernels();
 
 // A supported set by name, or nullptr.
 const RotationKernels* find_rotation_kernels(std::string_view name);

@@ -2,14 +2,7 @@
 // The x86 kernel sets. Each lives in its own source file, compiled with the flags of its
 // instruction set only; nothing here may be called unless the processor supports it.
 #include "effects/portable/rotation_kernels.h"
-
-// Entry points may be reached from callbacks whose stack is only 4-byte aligned on 32-bit
-// Windows; SIMD code there must realign it.
-#if defined(__i386__)
-#define EFFECTS_SIMD_ENTRY __attribute__((force_align_arg_pointer))
-#else
-#define EFFECTS_SIMD_ENTRY
-#endif
+#include "effects/portable/simd_entry.h"
 
 namespace effects {
 

@@ -201,6 +201,6 @@ EFFECTS_SIMD_ENTRY void RotateSmooth_sse2(const RotationSetup& s) {
 
 }  // namespace
 
-const RotationKernels sse2_rotation_kernels{"sse2", RotateNearest_sse2, RotateSmooth_sse2};
+const RotationKernels sse2_rotation_kernels{InstructionSet::sse2, RotateNearest_sse2, RotateSmooth_sse2};
 
 }  // namespace effects

@@ -2,10 +2,14 @@
 // The picture-effects class bound to a real picture box of the forms runtime.
 //
 // The engine's work is portable (effects/portable/picture_engine.h); this class adds
-// the real box (picture_box_binding.h), the class's message boxes, and ending the
-// program after a failed draw.
+// the real box (picture_box_binding.h), the class's message boxes, ending the program
+// after a failed draw, and the picture file and colour dialogs.
+#include <windows.h>
+
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "effects/portable/picture_engine.h"
 #include "effects/win32/picture_box_binding.h"
@@ -29,9 +33,26 @@ class clsASMpic final : private ProgramHost {
                   std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt) {
     engine_.ASM_Rotate(Angle, AntiAlias, SourcePic, colorX, centerX, centerY);
   }
+  void ASM_PalEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1) {
+    engine_.ASM_PalEffects(OpCode, Amount, colorX);
+  }
+  void ASM_IncrementalPalEffects(std::int32_t OpCode, std::int16_t Amount = 1) {
+    engine_.ASM_IncrementalPalEffects(OpCode, Amount);
+  }
   void UndoLast() { engine_.UndoLast(); }
   void ResetPic() { engine_.ResetPic(); }
   void UndoLastDontDraw() { engine_.UndoLastDontDraw(); }
+
+  // The common dialogs, owned by the form that holds the bound box (the holding form).
+  // dialogShowOpen loads the chosen picture file into the bound box and binds the box
+  // again; dialogShowSave writes what the box shows as a bitmap file, adding ".bmp" to a
+  // name that does not end so. Their failures show a message titled with the holding
+  // form's caption; a cancelled dialog changes nothing.
+  void dialogShowOpen(std::wstring_view Caption = {});
+  void dialogShowSave(std::wstring_view Caption = {});
+  // The chosen colour number (red in the low byte), -1 when cancelled, 0 with no box
+  // bound. The user's custom colours are kept for the next call on this instance.
+  std::int32_t dialogChoseColor();
 
   const PictureEngine& engine() const { return engine_; }
 
@@ -41,6 +62,7 @@ class clsASMpic final : private ProgramHost {
 
   PictureEngine engine_;
   std::optional<PictureBoxBinding> box_;
+  std::optional<std::array<COLORREF, 16>> CustomColors;  // the 64 bytes; made by the first colour dialog
 };
 
 }  // namespace effects

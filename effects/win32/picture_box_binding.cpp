@@ -70,6 +70,7 @@ bool PictureBoxBinding::read_picture(std::span<std::uint8_t> buffer) {
 }
 
 bool PictureBoxBinding::draw(std::span<const std::uint8_t> buffer, PixelSize size) {
+  box_.clear_picture();
   // A box larger than the picture shows its back colour around it, not an older drawing.
   if (box_.surface().width() > size.width || box_.surface().height() > size.height) {
     box_.surface().clear(box_.back_color());

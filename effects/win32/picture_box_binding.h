@@ -16,6 +16,8 @@ class PictureBoxBinding final : public PictureBoxHost {
   bool read_picture(std::span<std::uint8_t> buffer) override;
   bool draw(std::span<const std::uint8_t> buffer, PixelSize size) override;
 
+  runtime::PictureBox& box() const { return box_; }
+
  private:
   runtime::PictureBox& box_;
 };

@@ -45,6 +45,32 @@ std::size_t number_prefix_length(std::basic_string_view<Char> text) {
   return i;
 }
 
+// Whether a spelled number that does not fit a double is beyond its largest value
+// rather than below its smallest: the power of ten of its first significant digit
+// decides, digits and exponent together (1 followed by 309 zeros and "e-0" is huge,
+// "." followed by 323 zeros and "1" is tiny). `digits` has no sign.
+bool beyond_largest(std::string_view digits) {
+  const std::size_t e = digits.find_first_of("eE");
+  const std::string_view mantissa = digits.substr(0, e);
+  const long long whole_digits = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+  long long leading_zeros = 0;  // digits before the first significant one, the point not counted
+  for (const char c : mantissa) {
+    if (c != '0' && c != '.') break;
+    if (c == '0') ++leading_zeros;
+  }
+  const long long power = whole_digits - 1 - leading_zeros;
+  long long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view text = digits.substr(e + 1);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    // Saturates far beyond any double's range, so a long exponent cannot overflow.
+    for (const char c : text) exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+    if (negative) exponent = -exponent;
+  }
+  return power + exponent >= 0;
+}
+
 // Converts a text already known to spell a number (ASCII only).
 template <class Char>
 double spelled_number_value(std::basic_string_view<Char> spelled) {
@@ -55,12 +81,9 @@ double spelled_number_value(std::basic_string_view<Char> spelled) {
   double value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   (void)end;
+  // from_chars leaves the value alone on overflow and underflow alike.
   if (error == std::errc::result_out_of_range) {
-    // from_chars leaves the value alone on overflow and underflow alike; tell them apart
-    // by the exponent's sign.
-    const auto e = digits.find_first_of("eE");
-    const bool tiny = e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    value = beyond_largest(digits) ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return negative ? -value : value;
 }

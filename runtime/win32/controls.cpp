@@ -2,6 +2,9 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
+#include "runtime/win32/picture_file.h"
 #include "runtime/win32/screen.h"
 
 namespace runtime {
@@ -129,6 +132,13 @@ std::optional<LRESULT> ChildControl::handle(UINT message, WPARAM wparam, LPARAM 
     default:
       return SurfaceWindow::handle(message, wparam, lparam);
   }
+}
+
+void PictureBox::set_picture(std::shared_ptr<const LoadedPicture> picture) {
+  picture_ = std::move(picture);
+  surface().clear(back_color());
+  if (picture_) picture_->draw(surface().dc(), 0, 0);
+  refresh();
 }
 
 std::optional<LRESULT> PictureBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {

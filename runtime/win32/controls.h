@@ -7,6 +7,7 @@
 // members. Several controls of one kind form an array simply as std::array, their shared
 // handler receiving the index.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace runtime {
 
 class ChildControl;
+class LoadedPicture;  // picture_file.h
 
 class Container {
  public:
@@ -96,6 +98,10 @@ class ChildControl : public SurfaceWindow {
 
 // A picture box: pixel scale inside, and a container that places in pixels. A click (any
 // button pressed and released over it) raises on_click.
+//
+// Its background picture is painted on the persistent surface over the back colour, at its
+// natural size in the top-left corner; drawing done later covers it. Clearing the
+// background picture forgets it and leaves the surface as it is.
 class PictureBox : public ChildControl, public Container {
  public:
   explicit PictureBox(ControlLook look) : ChildControl(look) {}
@@ -104,11 +110,16 @@ class PictureBox : public ChildControl, public Container {
   HWND container_hwnd() const override { return hwnd(); }
   bool places_in_twips() const override { return false; }
 
+  void set_picture(std::shared_ptr<const LoadedPicture> picture);
+  void clear_picture() { picture_.reset(); }
+  const std::shared_ptr<const LoadedPicture>& picture() const { return picture_; }
+
  protected:
   std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   bool pressed_ = false;
+  std::shared_ptr<const LoadedPicture> picture_;
 };
 
 // A frame: a container that places its children in twips.

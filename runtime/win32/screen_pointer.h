@@ -14,4 +14,14 @@ MousePointer screen_mouse_pointer();
 // The cursor the screen-wide setting forces, or none for the default.
 HCURSOR forced_cursor();
 
+// The hourglass while a long step runs on the user-interface thread, which handles no
+// messages meanwhile; the default again when the scope ends, however it ends.
+class BusyPointer {
+ public:
+  BusyPointer() { set_screen_mouse_pointer(MousePointer::Hourglass); }
+  ~BusyPointer() { set_screen_mouse_pointer(MousePointer::Default); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 }  // namespace runtime

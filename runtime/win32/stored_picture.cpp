@@ -1,65 +1,13 @@
 #include "runtime/win32/stored_picture.h"
 
-#include <ole2.h>
-#include <olectl.h>
-
-#include <cstring>
 #include <utility>
 
 #include "runtime/win32/resource_bytes.h"
 
 namespace runtime {
-namespace {
-
-// Owns one reference to a COM object.
-template <class Interface>
-class ComRef {
- public:
-  ComRef() = default;
-  ~ComRef() {
-    if (object_) object_->Release();
-  }
-  ComRef(ComRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-  ComRef& operator=(ComRef&&) = delete;
-
-  Interface* get() const { return object_; }
-  Interface* operator->() const { return object_; }
-  void** put() { return reinterpret_cast<void**>(&object_); }
-
- private:
-  Interface* object_ = nullptr;
-};
-
-// A stream over a copy of the bytes; releasing the stream frees the copy.
-ComRef<IStream> stream_over(std::span<const std::byte> bytes) {
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  if (!memory) throw PictureError("no memory for the picture's bytes");
-  void* copy = GlobalLock(memory);
-  if (!copy) {
-    GlobalFree(memory);
-    throw PictureError("no memory for the picture's bytes");
-  }
-  std::memcpy(copy, bytes.data(), bytes.size());
-  GlobalUnlock(memory);
-  ComRef<IStream> stream;
-  if (FAILED(CreateStreamOnHGlobal(memory, TRUE, reinterpret_cast<IStream**>(stream.put())))) {
-    GlobalFree(memory);
-    throw PictureError("no stream over the picture's bytes");
-  }
-  return stream;
-}
-
-}  // namespace
 
 StoredPicture StoredPicture::from_bytes(std::span<const std::byte> bytes) {
-  if (bytes.empty()) throw PictureError("an empty picture");
-  ComRef<IStream> stream = stream_over(bytes);
-  ComRef<IPicture> picture;
-  if (FAILED(OleLoadPicture(stream.get(), LONG(bytes.size()), FALSE, IID_IPicture, picture.put()))) {
-    throw PictureError("not a picture the platform can read");
-  }
+  const ComRef<IPicture> picture = decode_picture(bytes);
   SHORT type = PICTYPE_NONE;
   OLE_HANDLE handle = 0;
   if (FAILED(picture->get_Type(&type)) || type != PICTYPE_BITMAP || FAILED(picture->get_Handle(&handle))) {

@@ -9,16 +9,12 @@
 
 #include <cstddef>
 #include <span>
-#include <stdexcept>
 #include <utility>
 
 #include "runtime/win32/gdi_scope.h"
+#include "runtime/win32/ole_picture.h"
 
 namespace runtime {
-
-struct PictureError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 class StoredPicture {
  public:

@@ -207,9 +207,8 @@ void Vortelo_P::Cmd_Set_Click() {
 }
 
 void Vortelo_P::lbl_URL_Click() {
-  run_step([] { runtime::set_screen_mouse_pointer(runtime::MousePointer::Hourglass); });
+  const runtime::BusyPointer busy;
   run_step([this] { platform_.open_address(hwnd(), runtime::to_ansi(lbl_URL.caption())); });
-  run_step([] { runtime::set_screen_mouse_pointer(runtime::MousePointer::Default); });
 }
 
 }  // namespace settings_dialog

@@ -156,27 +156,36 @@ def wait_clean_shot(machine, angles, anti_alias, disks=2, timeout=20):
     return wait_until(clean, timeout, report, interval=0)
 
 
+def _grey_pixels(shot):
+    return int((np.asarray(shot) == DESIGN_GREY).all(axis=2).sum())
+
+
 def showing_design_places(shot):
     """True while grey disks wait at their design places (before the first frame)."""
-    return int((np.asarray(shot) == DESIGN_GREY).all(axis=2).sum()) > 10_000
+    return _grey_pixels(shot) > 10_000
+
+
+def _describe_grey(shot):
+    return f"a shot with {_grey_pixels(shot)} pixels of the disks' design grey"
+
+
+def wait_design_places(machine, timeout=10):
+    """The first shot that shows the grey disks at their design places."""
+    return machine.wait_for_screen(showing_design_places, "the grey disks at their design places", _describe_grey,
+                                   timeout)
 
 
 def wait_animating(machine, changes=2, timeout=20):
     """Waits for the first frame, then until the screen has changed `changes` times: the
     saver has gone through frames, and so through yields, since this call."""
-    def first_frame():
-        shot = machine.screenshot()
-        return None if showing_design_places(shot) else shot
-
-    previous = wait_until(first_frame, timeout, "the saver's first frame")
+    previous = machine.wait_for_screen(lambda shot: not showing_design_places(shot), "the saver's first frame",
+                                       _describe_grey, timeout)
     for _ in range(changes):
-        def changed():
-            shot = machine.screenshot()
-            return shot if shot.tobytes() != previous.tobytes() else None
-
-        previous = wait_until(changed, timeout, "the saver's picture to change")
+        before = previous.tobytes()
+        previous = machine.wait_for_screen(lambda shot: shot.tobytes() != before, "the saver's picture to change",
+                                           lambda shot: "the same picture as the shot before", timeout)
 
 
-def screen_is_desktop(machine):
-    return np.array_equal(np.asarray(machine.screenshot()), np.asarray(machine.desktop))
-
+def wait_desktop(machine, what, timeout=10):
+    """Waits until the screen shows exactly the desktop picture."""
+    return machine.wait_for_picture(machine.desktop, what, timeout)

@@ -62,14 +62,11 @@ class Pair:
 
     def wait_faces(self, **expected):
         """Waits until each named button shows its expected face; returns the screenshot."""
-        seen = {}
+        def faces(shot):
+            return {name: face_of(shot, name) for name in expected}
 
-        def showing():
-            shot = self.machine.screenshot()
-            seen.update({name: face_of(shot, name) for name in expected})
-            return shot if seen == expected else None
-
-        return wait_until(showing, 5, lambda: f"the faces {expected}, last seen {seen}")
+        return self.machine.wait_for_screen(lambda shot: faces(shot) == expected, f"the faces {expected}",
+                                            lambda shot: f"the faces {faces(shot)}", timeout=5)
 
     def end(self):
         self.program.end()
@@ -83,9 +80,13 @@ def pair(machine):
 
 
 def test_click_on_an_unfocused_button(pair, machine):
-    shot = pair.wait_faces(Cmd_Set="Normal", Cmd_Can="Normal")
-    for name in BUTTONS:
-        assert caption_pixels(shot, name) > 20, f"expected {name}'s stored caption in black, got {caption_pixels(shot, name)} pixels"
+    pair.wait_faces(Cmd_Set="Normal", Cmd_Can="Normal")
+
+    def caption_ink(shot):
+        return {name: caption_pixels(shot, name) for name in BUTTONS}
+
+    machine.wait_for_screen(lambda shot: min(caption_ink(shot).values()) > 20, "both stored captions in black",
+                            lambda shot: f"black caption pixels {caption_ink(shot)}", timeout=5)
     machine.x11.move_pointer(*centre("Cmd_Set"))
     pair.wait_faces(Cmd_Set="HighLight", Cmd_Can="Normal")
     machine.x11.press()

@@ -149,20 +149,6 @@ def decoded_sample(machine):
     return pixels.reshape(height, width, 3)
 
 
-def assert_screen_shows(machine, expected):
-    def matches():
-        return np.array_equal(np.asarray(machine.screenshot()), expected)
-
-    def difference():
-        shot = np.asarray(machine.screenshot()).astype(int)
-        wrong = np.argwhere(np.abs(shot - expected).max(axis=2) > 0)
-        y, x = wrong[0]
-        return (f"the screen to show the expected picture; {len(wrong)} pixels differ, the first at "
-                f"{x},{y}: expected {tuple(expected[y, x])}, got {tuple(shot[y, x])}")
-
-    wait_until(matches, 10, difference)
-
-
 @pytest.mark.parametrize("width, height", [pytest.param(152, 112, marks=pytest.mark.screen(152, 112)),
                                            pytest.param(200, 150, marks=pytest.mark.screen(200, 150)),
                                            pytest.param(100, 75, marks=pytest.mark.screen(100, 75))])
@@ -175,4 +161,4 @@ def test_preview_shows_the_sample_picture_top_left_on_black(machine, width, heig
     saver = machine.start_saver(f"/p {desktop}")
     window = saver.wait_window(CAPTION)
     assert machine.x11.geometry(window) == (0, 0, width, height)
-    assert_screen_shows(machine, expected)
+    machine.wait_for_picture(Image.fromarray(expected, "RGB"), "the sample picture top left on black")

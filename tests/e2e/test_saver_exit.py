@@ -4,9 +4,8 @@ import numpy as np
 import pytest
 
 from harness.expectations import assert_ended_without_window
-from harness.polling import wait_until
 from harness.settings_file import ANTI_ALIAS, COUNT, SPEED
-from saver_picture import DESIGN_GREY, screen_is_desktop, showing_design_places, wait_animating, wait_clean_shot
+from saver_picture import DESIGN_GREY, wait_animating, wait_clean_shot, wait_design_places, wait_desktop
 from saver_session import (END_TIMEOUT, SAVER_CAPTION, clear_screen_saver_active, end_with_key,
                            start_running_saver, system_state)
 
@@ -49,24 +48,25 @@ def test_mouse_movement_does_not_end_the_saver(machine):
 
 
 def _frozen(machine):
-    wait_until(lambda: screen_is_desktop(machine), 10, "the unturned disks in their places")
-
-
-def _at_design_places(machine):
-    wait_until(lambda: showing_design_places(machine.screenshot()), 10, "the grey disks at their design places")
+    wait_desktop(machine, "the unturned disks in their places")
 
 
 def _still_disk_targets(machine):
-    """Click targets on the still disks at their design places, checked on the screen."""
-    shot = np.asarray(machine.screenshot())
+    """Click targets on the still disks at their design places, once the screen shows each
+    on or off a grey disk as it should."""
     targets = {
         "backdrop": ((machine.screen.width - 10, machine.screen.height - 10), False),
         "disk": ((268 + 128, 12 + 40), True),  # inside disk 0's circle whatever its side
         "beside a disk": ((268 + 3, 12 + 3), False),  # in disk 0's square, outside its circle
     }
-    for name, ((x, y), grey) in targets.items():
-        assert (tuple(shot[y, x]) == DESIGN_GREY) == grey, \
-            f"expected the {name} point {x}, {y} {'on' if grey else 'off'} a grey disk, it shows {shot[y, x]}"
+
+    def misplaced(shot):
+        pixels = np.asarray(shot)
+        return [f"the {name} point {x}, {y} {'off' if grey else 'on'} a grey disk: {tuple(pixels[y, x])}"
+                for name, ((x, y), grey) in targets.items() if (tuple(pixels[y, x]) == DESIGN_GREY) != grey]
+
+    machine.wait_for_screen(lambda shot: not misplaced(shot), "the click targets on and off the grey disks",
+                            lambda shot: "; ".join(misplaced(shot)))
     return {name: point for name, (point, _) in targets.items()}
 
 
@@ -79,7 +79,7 @@ def _still_disk_targets(machine):
 ])
 def test_click_ends_the_saver(machine, target, button):
     saver = start_running_saver(machine, settings=STILL)
-    _at_design_places(machine)
+    wait_design_places(machine)
     x, y = _still_disk_targets(machine)[target]
     machine.x11.click(x, y, button)
     assert saver.wait(END_TIMEOUT) == 0
@@ -102,7 +102,7 @@ def test_click_on_a_turning_disk_ends_the_saver(machine):
     pytest.param({SPEED: 0, COUNT: 100, ANTI_ALIAS: 0}, _frozen, id="speed-0-count-100"),
     pytest.param({COUNT: 92}, wait_animating, id="count-92"),
     pytest.param({SPEED: 20000}, wait_animating, id="speed-20000"),
-    pytest.param({SPEED: -5}, _at_design_places, id="speed-minus-5"),
+    pytest.param({SPEED: -5}, wait_design_places, id="speed-minus-5"),
 ])
 def test_out_of_range_settings_still_end_cleanly_on_a_key(machine, settings, running):
     clear_screen_saver_active(machine)

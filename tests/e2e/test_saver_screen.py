@@ -4,7 +4,7 @@ import pytest
 
 from harness.polling import wait_until
 from harness.settings_file import ANTI_ALIAS, COUNT, SPEED
-from saver_picture import read_shot, screen_is_desktop, wait_clean_shot
+from saver_picture import read_shot, wait_clean_shot, wait_desktop
 from saver_session import SAVER_CAPTION, end_with_key, start_running_saver
 
 # With 50 degrees a frame the run's angles are 0, 50, ..., 350 for disk 0 and 360, 310, ...,
@@ -60,5 +60,5 @@ def test_disks_jump_to_new_places_and_keep_their_sides(machine):
 def test_unturned_disks_leave_the_desktop_picture_unchanged(machine):
     # Speed 0: disk 0 never turns and disk 1 stays at a full turn, both in their places.
     saver = start_running_saver(machine, settings={SPEED: 0, COUNT: 1, ANTI_ALIAS: 0})
-    wait_until(lambda: screen_is_desktop(machine), 10, "the screen to show exactly the desktop picture")
+    wait_desktop(machine, "the screen to show exactly the desktop picture")
     end_with_key(machine, saver)

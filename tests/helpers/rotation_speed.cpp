@@ -53,11 +53,11 @@ int wmain(int argc, wchar_t** argv) {
   params.PicHeight = side;
   params.PixelBase = store.data();
 
-  for (const auto& kernels : effects::supported_rotation_kernels()) {
+  for (const effects::RotationKernels* kernels : effects::supported_rotation_kernels()) {
     for (const bool smooth : {false, true}) {
       params.EffectOp = smooth ? 3 : 2;
-      std::printf("%s %s %.2f\n", kernels.name, smooth ? "bilinear" : "nearest",
-                  best_ms_per_rotation(params, side, kernels));
+      std::printf("%s %s %.2f\n", effects::instruction_set_name(kernels->set), smooth ? "bilinear" : "nearest",
+                  best_ms_per_rotation(params, side, *kernels));
     }
   }
   return 0;

@@ -14,6 +14,8 @@ TEST(CommandLine, TextAfterTheProgramName) {
       {L"\"C:\\a b\\Vortelo.scr\"/c:5678", L"/c:5678"},
       {L"Vortelo.scr", L""},
       {L"Vortelo.scr  \t /S  ", L"/S  "},
+      {L"VORTELO.SCR\t/s", L"/s"},
+      {L"\"C:\\a b\\Vortelo.scr\"\t/c", L"/c"},
       {L"\"unterminated /s", L""},
       {L"", L""},
   };

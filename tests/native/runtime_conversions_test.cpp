@@ -4,12 +4,20 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace runtime {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Digits and exponent pulling in opposite directions: the value decides, not the
+// exponent's sign.
+const std::string kHugeWithNegativeExponent = "1" + std::string(309, '0') + "e-0";
+const std::string kTinyWithoutExponent = "." + std::string(323, '0') + "1";
+const std::string kHugeWithSmallerExponent = std::string(400, '9') + "e-80";
+const std::string kTinyWithPositiveExponent = "0." + std::string(500, '0') + "1e100";
 
 TEST(WholeNumbers, HalvesGoToTheEvenNeighbour) {
   const struct { double in; int out; } cases[] = {
@@ -37,12 +45,18 @@ TEST(ParseNumber, AcceptsBlanksSignFractionExponent) {
       {"1e-400", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(parse_number(c.in), c.out) << "for '" << c.in << "'";
+  for (const std::string& tiny : {kTinyWithoutExponent, kTinyWithPositiveExponent, "-" + kTinyWithoutExponent}) {
+    EXPECT_EQ(parse_number(tiny), 0.0) << "for '" << tiny << "'";
+  }
 }
 
 TEST(ParseNumber, RejectsWhatIsNotANumber) {
   for (const char* in : {"", " ", "abc", "7a", "1 2", "--1", "+", ".", "e5", "1e", "1e+", "0x10",
                          "inf", "nan", "1e400", "\x89\xf1", "7\n"}) {
     EXPECT_THROW(parse_number(in), ConversionError) << "for '" << in << "'";
+  }
+  for (const std::string& huge : {kHugeWithNegativeExponent, kHugeWithSmallerExponent, "-" + kHugeWithNegativeExponent}) {
+    EXPECT_THROW(parse_number(huge), ConversionError) << "for '" << huge << "'";
   }
 }
 
@@ -56,6 +70,10 @@ TEST(LeadingNumber, ReadsUpToTheFirstCharacterThatCannotContinue) {
     EXPECT_DOUBLE_EQ(leading_number(std::wstring_view(c.in)), c.out);
   }
   EXPECT_EQ(leading_number(std::wstring_view(L"1e999")), kInf);
+  EXPECT_EQ(leading_number(std::string_view(kHugeWithNegativeExponent + "x")), kInf);
+  EXPECT_EQ(leading_number(std::string_view("-" + kHugeWithSmallerExponent)), -kInf);
+  EXPECT_EQ(leading_number(std::string_view(kTinyWithoutExponent + " rest")), 0.0);
+  EXPECT_EQ(leading_number(std::string_view(kTinyWithPositiveExponent)), 0.0);
   EXPECT_DOUBLE_EQ(leading_number(std::string_view(" 42 rest")), 42);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace runtime {
@@ -42,6 +43,20 @@ TEST(Random, ValuesStayInTheHalfOpenUnitInterval) {
   }
   EXPECT_LT(low, 0.001);
   EXPECT_GT(high, 0.999);
+}
+
+// The state a given time of day gives: the high word of the seconds as a double, its two
+// halves exclusive-ored, in the middle two bytes; the low byte of the state stays.
+TEST(Random, ReseedFromTheSecondsSinceMidnightGivesAFixedState) {
+  const struct { double seconds; std::uint32_t state; } cases[] = {
+      {0.0, 0x0000C3}, {1.0, 0x3FF0C3}, {3600.0, 0x60ACC3}, {43210.25, 0x59ADC3}, {86399.5, 0x570DC3},
+  };
+  for (const auto& c : cases) {
+    Random random;
+    random.next();  // state 0xB49EC3, so the kept low byte is not 0
+    random.reseed(c.seconds);
+    EXPECT_EQ(random.state(), c.state) << "after reseed(" << c.seconds << ")";
+  }
 }
 
 TEST(Random, SeedsFromDifferentTimesGiveDifferentSequences) {

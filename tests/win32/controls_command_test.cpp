@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "runtime/win32/form.h"
 #include "runtime/win32/program.h"
@@ -196,18 +198,19 @@ TEST_F(CommandTest, ClickComesFromRealMouseInputButNotAfterLeaving) {
   EXPECT_EQ(face_difference(form.button, L"COMMAND_SELECTED", false), "");
 }
 
-// The bounding box of the caption's dark pixels on the screen, waited for.
+// The bounding box of the caption's black pixels in a read of the button, and its grey ones.
 struct TextBox {
   int left = kWidth, right = -1, top = kHeight, bottom = -1, dark = 0, grey = 0;
 };
 
-TextBox caption_on_screen(COLORREF ink) {
+TextBox caption_box(const test_support::Pixels& button) {
   TextBox box;
+  if (button.size() != std::size_t(kWidth) * kHeight) return box;
   for (int y = 0; y < kHeight; ++y) {
-    const test_support::Pixels row = test_support::read_screen(kLeft, kTop + y, kWidth, 1);
-    for (int x = 4; x < kWidth - 4 && x < int(row.size()); ++x) {
-      if (row[x] == GetSysColor(COLOR_GRAYTEXT)) ++box.grey;
-      if (row[x] != ink) continue;
+    for (int x = 4; x < kWidth - 4; ++x) {
+      const COLORREF pixel = button[y * kWidth + x];
+      if (pixel == GetSysColor(COLOR_GRAYTEXT)) ++box.grey;
+      if (pixel != RGB(0, 0, 0)) continue;
       ++box.dark;
       box.left = std::min(box.left, x);
       box.right = std::max(box.right, x);
@@ -218,22 +221,25 @@ TextBox caption_on_screen(COLORREF ink) {
   return box;
 }
 
+// Waits for the screen to show the button with a caption that `accept` takes; tells whether
+// it did, and the caption last seen.
+std::pair<bool, TextBox> wait_for_caption(const std::function<bool(const TextBox&)>& accept) {
+  const auto read = test_support::wait_for_screen(
+      kLeft, kTop, kWidth, kHeight, [&](const test_support::Pixels& button) { return accept(caption_box(button)); });
+  return {read.accepted, caption_box(read.pixels)};
+}
+
 TEST_F(CommandTest, CaptionIsCentredAndGreyedWhenDisabled) {
   show_started();
-  TextBox box;
-  const bool shown = test_support::pump_until([&] {
-    box = caption_on_screen(RGB(0, 0, 0));
+  const auto [shown, box] = wait_for_caption([](const TextBox& box) {
     return box.dark > 30 && std::abs((box.left + box.right) - kWidth) <= 3 &&
            std::abs((box.top + box.bottom) - kHeight) <= 5;
   });
   EXPECT_TRUE(shown) << "caption last seen at x " << box.left << ".." << box.right << ", y " << box.top << ".."
                      << box.bottom << " (" << box.dark << " pixels)";
   form.button.Enabled(false);
-  const bool greyed = test_support::pump_until([&] {
-    box = caption_on_screen(RGB(0, 0, 0));
-    return box.dark == 0 && box.grey > 30;
-  });
-  EXPECT_TRUE(greyed) << "last seen: " << box.dark << " black, " << box.grey << " grey pixels";
+  const auto [greyed, grey_box] = wait_for_caption([](const TextBox& box) { return box.dark == 0 && box.grey > 30; });
+  EXPECT_TRUE(greyed) << "last seen: " << grey_box.dark << " black, " << grey_box.grey << " grey pixels";
 }
 
 TEST_F(CommandTest, NewInstanceIsSwitchedOnByTheFirstReadOfEnabled) {
@@ -259,13 +265,9 @@ TEST_F(CommandTest, VisibleZeroLeavesOnlyTheCaptionOverTheContainer) {
   show_started();
   form.button.Visible(0);
   EXPECT_EQ(form.button.Visible(), 0);
-  test_support::Pixels seen;
-  const bool through = test_support::pump_until([&] {
-    seen = test_support::read_screen(kLeft + 1, kTop + 1, 1, 1);
-    return seen.size() == 1 && seen[0] == kBackdrop;
-  });
-  EXPECT_TRUE(through) << "corner last seen as " << (seen.empty() ? "nothing" : hex(seen[0]));
-  EXPECT_GT(caption_on_screen(RGB(0, 0, 0)).dark, 30) << "the caption still shows";
+  EXPECT_TRUE(test_support::screen_shows(kLeft + 1, kTop + 1, kBackdrop)) << "the corner shows the container";
+  const auto [shows, caption] = wait_for_caption([](const TextBox& box) { return box.dark > 30; });
+  EXPECT_TRUE(shows) << "the caption still shows; last seen with " << caption.dark << " black pixels";
   form.button.Visible(1);
   EXPECT_EQ(form.button.Visible(), 255);
 }

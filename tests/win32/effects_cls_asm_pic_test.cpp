@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "effects/portable/palette.h"
 #include "effects/portable/rotation.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/screen.h"
@@ -263,6 +264,42 @@ TEST_F(BoundPictureTest, Rotate90DrawsThePortableRotationIntoTheBox) {
   }
 }
 
+// Both palette members through a real box: the work buffer holds the portable routine's
+// result and the box shows it.
+TEST_F(BoundPictureTest, PaletteMembersDrawThePortableResultIntoTheBox) {
+  struct Case {
+    const char* member;
+    std::int32_t op;
+    std::uint32_t A;  // the seed each member gives Noise, for the reference run
+    std::function<void(clsASMpic&)> call;
+  };
+  const Case cases[] = {
+      {"ASM_PalEffects Invert", 11, 0x40000000, [](clsASMpic& pic) { pic.ASM_PalEffects(11); }},
+      {"ASM_PalEffects Noise", 10, 0x40000000, [](clsASMpic& pic) { pic.ASM_PalEffects(10, 2); }},
+      {"ASM_IncrementalPalEffects Greyscale", 12, 0x40000000, [](clsASMpic& pic) { pic.ASM_IncrementalPalEffects(12); }},
+  };
+  for (const auto& [member, op, A, call] : cases) {
+    SCOPED_TRACE(member);
+    const Pixels picture = bind(form.small, 7);
+    call(pic);
+
+    Pixels store(3 * picture.size());
+    std::copy(picture.begin(), picture.end(), store.begin() + picture.size());
+    EffectParams params;
+    params.PicWidth = 60;
+    params.PicHeight = 40;
+    params.PixelBase = store.data();
+    params.EffectOp = op;
+    params.EffectAmount = op == 10 ? 2 : 1;
+    palette_routine(params, A, portable_palette_kernels);
+    const Pixels expected(store.begin() + picture.size(), store.begin() + 2 * picture.size());
+
+    EXPECT_TRUE(same_picture(expected, contents(pic, BufferIndex::WorkBuffer), 60));
+    EXPECT_TRUE(same_picture(expected, shown(form.small), 60));
+    EXPECT_TRUE(same_picture(picture, contents(pic, BufferIndex::UndoBuffer), 60)) << "the undo copy came first";
+  }
+}
+
 // An instance with no box shows the guard's message and does nothing else.
 TEST(UnboundClsAsmPic, ShowsTheGuardsMessageAndChangesNothing) {
   struct Case {
@@ -272,6 +309,12 @@ TEST(UnboundClsAsmPic, ShowsTheGuardsMessageAndChangesNothing) {
   const Case cases[] = {
       {"ASM_Rotate", [](clsASMpic& pic) { pic.ASM_Rotate(30); }},
       {"UndoLast", [](clsASMpic& pic) { pic.UndoLast(); }},
+      {"ASM_PalEffects", [](clsASMpic& pic) { pic.ASM_PalEffects(6, 10); }},
+      {"ASM_IncrementalPalEffects", [](clsASMpic& pic) { pic.ASM_IncrementalPalEffects(10, 10); }},
+      // A dialog opened by mistake would wait for a user: the test would time out.
+      {"dialogShowOpen", [](clsASMpic& pic) { pic.dialogShowOpen(); }},
+      {"dialogShowSave", [](clsASMpic& pic) { pic.dialogShowSave(L"Save it"); }},
+      {"dialogChoseColor", [](clsASMpic& pic) { EXPECT_EQ(pic.dialogChoseColor(), 0); }},
   };
   for (const auto& [member, call] : cases) {
     SCOPED_TRACE(member);
@@ -282,7 +325,7 @@ TEST(UnboundClsAsmPic, ShowsTheGuardsMessageAndChangesNothing) {
     EXPECT_EQ(watch.text(), L"You must assign a picturebox to the class first!");
     EXPECT_FALSE(pic.engine().bound());
     EXPECT_EQ(pic.engine().store().buffer_bytes(), 0u);
-    EXPECT_EQ(pic.engine().params().EffectOp, 0) << "the rotation's parameters were not touched";
+    EXPECT_EQ(pic.engine().params().EffectOp, 0) << "the routine's parameters were not touched";
   }
 }
 

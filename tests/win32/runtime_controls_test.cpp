@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "runtime/win32/form.h"
-#include "runtime/win32/gdi_scope.h"
 #include "tests/support/win32/host_look.h"
 #include "tests/support/win32/mouse_input.h"
 #include "tests/support/win32/pump.h"
+#include "tests/support/win32/pixels.h"
 
 namespace runtime {
 namespace {
@@ -112,8 +112,7 @@ TEST_F(ControlsTest, PictureBoxSurfaceIsShown) {
   form.disk.move(0, 0, 50, 50);
   form.disk.surface().clear(RGB(0x11, 0x22, 0x33));
   form.disk.refresh();
-  const ScopedGetDC screen(nullptr);
-  EXPECT_EQ(GetPixel(screen.get(), 25, 25), RGB(0x11, 0x22, 0x33));
+  EXPECT_TRUE(test_support::screen_shows(25, 25, RGB(0x11, 0x22, 0x33)));
 }
 
 }  // namespace

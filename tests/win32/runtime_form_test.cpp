@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "runtime/win32/gdi_scope.h"
 #include "runtime/win32/screen.h"
 #include "tests/support/win32/host_look.h"
 #include "tests/support/win32/pump.h"
+#include "tests/support/win32/pixels.h"
 
 namespace runtime {
 namespace {
@@ -90,18 +90,14 @@ TEST_F(FormTest, SurfaceSurvivesRepaintsAndGrowsWithTheWindow) {
   SetPixel(form.surface().dc(), 10, 10, RGB(0xFF, 0, 0));
   RedrawWindow(form.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 
-  const auto screen_pixel = [](int x, int y) {
-    const ScopedGetDC screen(nullptr);
-    return GetPixel(screen.get(), x, y);
-  };
-  EXPECT_EQ(screen_pixel(10, 10), RGB(0xFF, 0, 0));
-  EXPECT_EQ(screen_pixel(11, 10), RGB(0x20, 0x40, 0x60));
+  EXPECT_TRUE(test_support::screen_shows(10, 10, RGB(0xFF, 0, 0)));
+  EXPECT_TRUE(test_support::screen_shows(11, 10, RGB(0x20, 0x40, 0x60)));
 
   form.move(0, 0, 4500, 3000);  // grows: the drawing stays, new area takes the back colour
   RedrawWindow(form.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   EXPECT_EQ(form.surface().width(), 300);
-  EXPECT_EQ(screen_pixel(10, 10), RGB(0xFF, 0, 0));
-  EXPECT_EQ(screen_pixel(250, 150), RGB(0x20, 0x40, 0x60));
+  EXPECT_TRUE(test_support::screen_shows(10, 10, RGB(0xFF, 0, 0)));
+  EXPECT_TRUE(test_support::screen_shows(250, 150, RGB(0x20, 0x40, 0x60)));
 }
 
 TEST_F(FormTest, ModalShowReturnsWhenTheFormHasClosed) {

@@ -25,8 +25,8 @@ namespace runtime {
 namespace {
 
 using test_support::Pixels;
+using test_support::describe_difference;
 using test_support::read_pixels;
-using test_support::read_screen;
 
 // A 16 x 8 JPEG (no chroma subsampling): red-ish on the left half, blue-ish on the right.
 constexpr unsigned char kTwoColourJpeg[] = {
@@ -87,24 +87,6 @@ std::shared_ptr<const StoredPicture> pattern_picture(int width, int height) {
   return std::make_shared<const StoredPicture>(StoredPicture::from_bytes(bitmap_file(width, height)));
 }
 
-std::string describe_difference(const Pixels& expected, const Pixels& got, int width) {
-  if (expected.size() != got.size()) {
-    return "expected " + std::to_string(expected.size()) + " pixels, got " + std::to_string(got.size());
-  }
-  int wrong = 0;
-  std::string first;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (expected[i] == got[i]) continue;
-    if (wrong++ == 0) {
-      char text[128];
-      std::snprintf(text, sizeof text, "first at %d,%d: expected %06lx, got %06lx", int(i % width), int(i / width),
-                    static_cast<unsigned long>(expected[i]), static_cast<unsigned long>(got[i]));
-      first = text;
-    }
-  }
-  return wrong == 0 ? "" : std::to_string(wrong) + " pixels differ, " + first;
-}
-
 constexpr COLORREF kBack = RGB(0x20, 0x40, 0x60);  // the form's back colour
 constexpr int kLeft = 10, kTop = 12;                // the image's place in the form, pixels
 constexpr int kMargin = 3;                          // pixels checked around what the image may cover
@@ -142,14 +124,9 @@ class ImageTest : public ::testing::Test {
  protected:
   void TearDown() override { test_support::take_quit_message(); }
 
-  // Waits for the form's view around the image to show `expected`; returns the difference.
-  static std::string view_difference(const Pixels& expected, int view_width, int view_height) {
-    Pixels got;
-    test_support::pump_until([&] {
-      got = read_screen(kLeft - kMargin, kTop - kMargin, view_width, view_height);
-      return got == expected;
-    }, 2000);
-    return describe_difference(expected, got, view_width);
+  // Waits for the form's view around the image to show `expected`.
+  static ::testing::AssertionResult view_shows(const Pixels& expected, int view_width, int view_height) {
+    return test_support::screen_shows(kLeft - kMargin, kTop - kMargin, view_width, view_height, expected);
   }
 };
 
@@ -178,7 +155,7 @@ TEST_F(ImageTest, ShowsThePictureAtItsNaturalSizeInTheTopLeftCorner) {
     const int view_height = std::max(c.control_height, c.picture_height) + 2 * kMargin;
     const Pixels expected =
         expected_view(c.control_width, c.control_height, picture.get(), view_width, view_height, plain_back);
-    EXPECT_EQ(view_difference(expected, view_width, view_height), "");
+    EXPECT_TRUE(view_shows(expected, view_width, view_height));
     form.unload();
   }
 }
@@ -189,20 +166,20 @@ TEST_F(ImageTest, FollowsTheControlsSizeAndItsPicture) {
   form.image.set_picture(first);  // before the control exists: shown once it does
   form.show();
   constexpr int kView = 30 + 2 * kMargin;
-  EXPECT_EQ(view_difference(expected_view(8, 5, first.get(), kView, kView, plain_back), kView, kView), "")
+  EXPECT_TRUE(view_shows(expected_view(8, 5, first.get(), kView, kView, plain_back), kView, kView))
       << "picture set before the control was created";
 
   form.image.resize(30, 30);
-  EXPECT_EQ(view_difference(expected_view(30, 30, first.get(), kView, kView, plain_back), kView, kView), "")
+  EXPECT_TRUE(view_shows(expected_view(30, 30, first.get(), kView, kView, plain_back), kView, kView))
       << "control grown to 30 x 30";
 
   const auto second = pattern_picture(5, 3);
   form.image.set_picture(second);
-  EXPECT_EQ(view_difference(expected_view(30, 30, second.get(), kView, kView, plain_back), kView, kView), "")
+  EXPECT_TRUE(view_shows(expected_view(30, 30, second.get(), kView, kView, plain_back), kView, kView))
       << "picture replaced by a smaller one";
 
   form.image.set_picture(nullptr);
-  EXPECT_EQ(view_difference(expected_view(30, 30, nullptr, kView, kView, plain_back), kView, kView), "")
+  EXPECT_TRUE(view_shows(expected_view(30, 30, nullptr, kView, kView, plain_back), kView, kView))
       << "picture taken away";
   form.unload();
 }
@@ -221,7 +198,7 @@ TEST_F(ImageTest, WhatTheContainerDrewShowsAroundThePicture) {
   const auto picture = pattern_picture(13, 7);
   form.image.set_picture(picture);
   constexpr int kWidth = 30 + 2 * kMargin, kHeight = 20 + 2 * kMargin;
-  EXPECT_EQ(view_difference(expected_view(30, 20, picture.get(), kWidth, kHeight, stripes), kWidth, kHeight), "");
+  EXPECT_TRUE(view_shows(expected_view(30, 20, picture.get(), kWidth, kHeight, stripes), kWidth, kHeight));
   form.unload();
 }
 
@@ -239,7 +216,7 @@ TEST(StoredPictureTest, BitmapDecodesToItsExactPixels) {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) expected.push_back(pattern(x, y));
     }
-    EXPECT_EQ(describe_difference(expected, read_pixels(memory.get(), 0, 0, width, height), width), "");
+    EXPECT_EQ(describe_difference(expected, read_pixels(memory.get(), 0, 0, width, height), 0, 0, width), "");
   }
 }
 

@@ -115,11 +115,9 @@ TEST_F(UserControlTest, PictureCopyPlacesAndStretchesInTheCurrentScale) {
 TEST_F(UserControlTest, TransparentBackShowsTheContainer) {
   RECT box{};
   GetWindowRect(form.probe.hwnd(), &box);
-  const auto centre = [&] { return test_support::read_screen(box.left + 20, box.top + 15, 1, 1).at(0); };
-  COLORREF seen = 0;
-  EXPECT_TRUE(test_support::pump_until([&] { return (seen = centre()) == RGB(0xFF, 0xFF, 0xFF); })) << std::hex << seen;
+  EXPECT_TRUE(test_support::screen_shows(box.left + 20, box.top + 15, RGB(0xFF, 0xFF, 0xFF)));
   form.probe.set_back_style(BackStyle::Transparent);
-  EXPECT_TRUE(test_support::pump_until([&] { return (seen = centre()) == kBackdrop; })) << std::hex << seen;
+  EXPECT_TRUE(test_support::screen_shows(box.left + 20, box.top + 15, kBackdrop));
 }
 
 TEST_F(UserControlTest, AmbientFontIsTheContainers) {

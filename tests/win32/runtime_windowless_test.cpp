@@ -106,22 +106,25 @@ TEST_F(WindowlessTest, LabelIsDrawnOverTheSurfaceNeverIntoItAndGreyedWhenDisable
   const RECT box = form.label.bounds();
   ASSERT_GT(box.right - box.left, 20) << "an auto-sized label is as wide as its text";
   const int width = box.right - box.left, height = box.bottom - box.top;
-  Counts seen;
-  const bool drawn = test_support::pump_until([&] {
-    seen = count(test_support::read_screen(box.left, box.top, width, height));
-    return seen.black > 20 && seen.backdrop > 20;
-  });
-  EXPECT_TRUE(drawn) << "last seen: " << seen.black << " black, " << seen.backdrop << " backdrop, " << seen.other
-                     << " other";
+  const auto drawn =
+      test_support::wait_for_screen(box.left, box.top, width, height, [](const test_support::Pixels& pixels) {
+        const Counts seen = count(pixels);
+        return seen.black > 20 && seen.backdrop > 20;
+      });
+  Counts seen = count(drawn.pixels);
+  EXPECT_TRUE(drawn.accepted) << "last seen: " << seen.black << " black, " << seen.backdrop << " backdrop, "
+                              << seen.other << " other";
   const Counts surface = count(test_support::read_pixels(form.surface().dc(), box.left, box.top, width, height));
   EXPECT_EQ(surface.backdrop, width * height) << "the surface holds only what was drawn on it";
 
   form.label.set_enabled(false);
-  const bool greyed = test_support::pump_until([&] {
-    seen = count(test_support::read_screen(box.left, box.top, width, height));
-    return seen.black == 0 && seen.grey > 20;
-  });
-  EXPECT_TRUE(greyed) << "last seen: " << seen.black << " black, " << seen.grey << " grey";
+  const auto greyed =
+      test_support::wait_for_screen(box.left, box.top, width, height, [](const test_support::Pixels& pixels) {
+        const Counts seen = count(pixels);
+        return seen.black == 0 && seen.grey > 20;
+      });
+  seen = count(greyed.pixels);
+  EXPECT_TRUE(greyed.accepted) << "last seen: " << seen.black << " black, " << seen.grey << " grey";
 }
 
 TEST(LabelSizeTest, AutoSizedLabelFollowsItsTextAndWrapsWithinItsWidth) {
@@ -144,13 +147,13 @@ TEST(LabelSizeTest, AutoSizedLabelFollowsItsTextAndWrapsWithinItsWidth) {
 
 TEST_F(WindowlessTest, ShapeIsAOnePixelOutlineInTheWindowTextColour) {
   const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-  test_support::Pixels seen;
-  const bool drawn = test_support::pump_until([&] {
-    seen = test_support::read_screen(5, 100, 50, 30);
-    return seen[0] == text && seen[49] == text && seen[29 * 50] == text && seen[1 * 50 + 1] == kBackdrop &&
-           seen[15 * 50 + 25] == kBackdrop;
+  const auto drawn = test_support::wait_for_screen(5, 100, 50, 30, [&](const test_support::Pixels& seen) {
+    return seen.size() == 50 * 30 && seen[0] == text && seen[49] == text && seen[29 * 50] == text &&
+           seen[1 * 50 + 1] == kBackdrop && seen[15 * 50 + 25] == kBackdrop;
   });
-  EXPECT_TRUE(drawn) << "corner " << std::hex << seen[0] << ", inside " << seen[15 * 50 + 25];
+  ASSERT_EQ(drawn.pixels.size(), 50u * 30) << "the screen could not be read";
+  EXPECT_TRUE(drawn.accepted) << "corner " << test_support::colour_text(drawn.pixels[0]) << ", inside "
+                              << test_support::colour_text(drawn.pixels[15 * 50 + 25]);
 }
 
 TEST_F(WindowlessTest, MouseGoesToTheControlUnderItAndStaysWithAHeldPress) {

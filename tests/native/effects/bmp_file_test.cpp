@@ -117,6 +117,12 @@ TEST(BmpRead, RefusesBrokenAndHostileFiles) {
       {"run-length compressed", 30, 1, "compressed"},
       {"pixels beyond the end", 10, 0xFFFFFFF0, "truncated"},
       {"old header", 14, 12, "old-style header"},
+      {"pixels at the file's first byte", 10, 0, "inside its headers"},
+      {"pixels inside the info header", 10, 20, "inside its headers"},
+      {"pixels one byte before the header's end", 10, 53, "inside its headers"},
+      {"header larger than the file", 14, 100000, "header is larger than the file"},
+      {"header one byte larger than the file", 14, static_cast<std::uint32_t>(good.size() - 14 + 1),
+       "header is larger than the file"},
   };
   for (const auto& c : cases) {
     std::vector<std::uint8_t> bytes = good;
@@ -138,6 +144,63 @@ TEST(BmpRead, RefusesBrokenAndHostileFiles) {
           << c.what << ": expected \"" << c.expected << "\", got \"" << error.what() << "\"";
     }
   }
+}
+
+// Headers only, for a file of `file_size` bytes; bmp_bytes_needed checks them all.
+std::vector<std::uint8_t> headers(std::int32_t width, std::int32_t height) {
+  std::vector<std::uint8_t> bytes(effects::bmp_headers_bytes, 0);
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put32(bytes, 10, 54);
+  put32(bytes, 14, 40);
+  put32(bytes, 18, static_cast<std::uint32_t>(width));
+  put32(bytes, 22, static_cast<std::uint32_t>(height));
+  put16(bytes, 26, 1);
+  put16(bytes, 28, 24);
+  return bytes;
+}
+
+TEST(BmpRead, LargestSidesAndPixelCountAreAcceptedOneMoreIsNot) {
+  const auto needed = [](std::int64_t width, std::int64_t height) {
+    const std::int64_t rows = height < 0 ? -height : height;
+    return static_cast<std::size_t>(54 + (width * 3 + 3) / 4 * 4 * rows);
+  };
+  struct Case {
+    std::int32_t width;
+    std::int32_t height;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {16384, 1, true},     {16385, 1, false},     {1, 16384, true},     {1, 16385, false},
+      {1, -16384, true},    {1, -16385, false},    {4096, 4096, true},   {4096, 4097, false},
+      {16384, 1024, true},  {16384, 1025, false},  {16384, -1024, true}, {1024, -16385, false},
+  };
+  for (const auto& [width, height, accepted] : cases) {
+    const auto bytes = headers(width, height);
+    const std::size_t size = needed(width, height);
+    if (accepted) {
+      EXPECT_EQ(effects::bmp_bytes_needed(bytes, size), size) << width << " x " << height;
+    } else {
+      EXPECT_THROW(effects::bmp_bytes_needed(bytes, size), BmpError) << width << " x " << height;
+    }
+  }
+  // Refused for the size alone, before any pixel is read.
+  try {
+    effects::bmp_bytes_needed(headers(16385, 1), 54);
+    ADD_FAILURE() << "16385 x 1 accepted";
+  } catch (const BmpError& error) {
+    EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
+  }
+}
+
+// A file may go on after its pixels: only what the picture needs counts.
+TEST(BmpRead, WhatFollowsThePixelsIsNotRead) {
+  const Picture picture = random_bmp_picture(3, 2, 14, false);
+  auto bytes = bmp_file(picture, 24, false);
+  const std::size_t size = bytes.size();
+  bytes.resize(size + 1000, 0xEE);
+  EXPECT_EQ(effects::bmp_bytes_needed(bytes, std::uintmax_t{1} << 40), size);
+  EXPECT_EQ(decode_bmp(bytes).pixels, picture.pixels);
 }
 
 TEST(BmpRead, EveryTruncationIsAnError) {

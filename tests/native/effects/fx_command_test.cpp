@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "effects/cli/file_io.h"
 #include "effects/cli/fx_run.h"
+#include "effects/cli/option_values.h"
 #include "effects/portable/picture_engine.h"
 #include "tests/native/effects/fake_picture_box.h"
 #include "tests/native/effects/test_pictures.h"
@@ -21,28 +23,22 @@ using fx_cli::UsageError;
 
 fx_cli::FxCommand parse(std::vector<std::string_view> words) { return parse_fx_command(words); }
 
-TEST(FxCommandLine, ReadsEveryOptionOfRotate) {
-  const auto command = parse({"rotate", "--angle", "-45", "--aa", "--source=undo", "--color", "&H00FF", "--cx", "2.5",
-                              "--cy=-1e3", "in.bmp", "out.bmp"});
-  const auto& r = command.rotate;
-  EXPECT_FALSE(command.help);
-  EXPECT_EQ(r.angle, -45);
-  EXPECT_TRUE(r.anti_alias);
-  EXPECT_FALSE(r.from_initial);
-  EXPECT_EQ(r.colour, 0xFF);
-  EXPECT_EQ(r.centre_x, 2.5);
-  EXPECT_EQ(r.centre_y, -1000.0);
-  EXPECT_EQ(r.input, "in.bmp");
-  EXPECT_EQ(r.output, "out.bmp");
+std::string joined(const std::vector<std::string_view>& words) {
+  std::string line;
+  for (const auto word : words) line += fx_cli::in_quotes(word) + ' ';
+  return line;
 }
 
-TEST(FxCommandLine, LeftOutOptionsKeepTheMembersDefaults) {
-  const auto r = parse({"rotate", "--angle=30", "a.bmp", "b.bmp"}).rotate;
-  EXPECT_FALSE(r.anti_alias);
-  EXPECT_TRUE(r.from_initial);
-  EXPECT_EQ(r.colour, -1);
-  EXPECT_FALSE(r.centre_x.has_value());
-  EXPECT_FALSE(r.centre_y.has_value());
+TEST(FxCommandLine, FindsTheMemberTheFilesAndTheBackColour) {
+  const auto command = parse({"rotate", "--angle", "-45", "--aa", "--back-color=&H00FF", "in.bmp", "--", "--out.bmp"});
+  EXPECT_FALSE(command.help);
+  ASSERT_NE(command.member, nullptr);
+  EXPECT_EQ(command.member->name, "rotate");
+  EXPECT_TRUE(command.call);
+  EXPECT_EQ(command.back_colour, 0xFFu);
+  EXPECT_EQ(command.input, "in.bmp");
+  EXPECT_EQ(command.output, "--out.bmp") << "after -- every word is a file";
+  EXPECT_EQ(parse({"rotate", "--angle", "1", "a", "b"}).back_colour, 0u) << "black unless given";
 }
 
 TEST(FxCommandLine, ColourNumbers) {
@@ -50,9 +46,22 @@ TEST(FxCommandLine, ColourNumbers) {
     const char* text;
     std::int32_t colour;
   };
-  for (const auto [text, colour] : {Case{"0", 0}, Case{"-1", -1}, Case{"16777215", 0xFFFFFF}, Case{"&HFFFFFF", 0xFFFFFF},
-                                    Case{"&hFFFFFFFF", -1}, Case{"4294967295", -1}, Case{"-2147483648", INT32_MIN}}) {
-    EXPECT_EQ(parse({"rotate", "--angle", "1", "--color", text, "a", "b"}).rotate.colour, colour) << text;
+  for (const auto [text, colour] :
+       {Case{"0", 0}, Case{"-1", -1}, Case{"16777215", 0xFFFFFF}, Case{"&HFFFFFF", 0xFFFFFF}, Case{"&hFFFFFFFF", -1},
+        Case{"0xFF00", 0xFF00}, Case{"0X1", 1}, Case{"4294967295", -1}, Case{"-2147483648", INT32_MIN}}) {
+    EXPECT_EQ(fx_cli::read_colour("--color", text), colour) << text;
+  }
+  for (const char* text : {"red", "&H123456789", "0x", "&H", "4294967296", "-2147483649", "0x-1", " 1", ""}) {
+    EXPECT_THROW(fx_cli::read_colour("--color", text), UsageError) << text;
+  }
+}
+
+TEST(FxCommandLine, Seeds) {
+  EXPECT_EQ(fx_cli::read_seed("--seed", "0"), 0u);
+  EXPECT_EQ(fx_cli::read_seed("--seed", "4294967295"), 0xFFFFFFFFu);
+  EXPECT_EQ(fx_cli::read_seed("--seed", "0x40000000"), 0x40000000u);
+  for (const char* text : {"-1", "4294967296", "0x123456789", "1.5", ""}) {
+    EXPECT_THROW(fx_cli::read_seed("--seed", text), UsageError) << text;
   }
 }
 
@@ -78,13 +87,64 @@ TEST(FxCommandLine, RefusesBadCommandLines) {
       {"rotate", "--angle", "5", "--color", "&H123456789", "a", "b"},
       {"rotate", "--angle", "5", "--color", "4294967296", "a", "b"},
       {"rotate", "--angle", "5", "--cx", "1,5", "a", "b"},
+      {"rotate", "--angle", "5", "--cx", "nan", "a", "b"},
+      {"rotate", "--angle", "5", "--cy", "inf", "a", "b"},
+      {"rotate", "--angle", "5", "--cy", "-infinity", "a", "b"},
+      {"rotate", "--angle", "5", "--cx", "1e400", "a", "b"},
       {"rotate", "--angle", "5", "--source", "work", "a", "b"},
       {"rotate", "--angle", "5", "--zoom", "2", "a", "b"},
+      {"rotate", "--angle", "5", "--aa=1", "a", "b"},
+      {"rotate", "--angle", "5", "--back-color", "black", "a", "b"},
+      {"rotate", "--angle", "5", "a", ""},
+      {"rotate", "--angle", "5", "", "b"},
+      {"pal", "a", "b"},
+      {"pal", "--op", "1.5", "a", "b"},
+      {"pal", "--op", "2147483648", "a", "b"},
+      {"pal", "--op", "1", "--amount", "32768", "a", "b"},
+      {"pal", "--op", "1", "--amount", "-32769", "a", "b"},
+      {"pal", "--op", "1", "--seed", "5", "a", "b"},
+      {"incpal", "--op", "1", "--color", "5", "a", "b"},
+      {"incpal", "--op", "10", "--seed", "-1", "a", "b"},
+      {"incpal", "--op", "10", "--seed", "4294967296", "a", "b"},
+      {"incpal", "--amount", "3", "a", "b"},
   };
   for (const auto& words : bad) {
-    std::string line;
-    for (const auto word : words) line += std::string(word) + ' ';
-    EXPECT_THROW(parse_fx_command(words), UsageError) << line;
+    EXPECT_THROW(parse_fx_command(words), UsageError) << joined(words);
+  }
+}
+
+// Whatever the user typed comes back quoted, so the message stays one line.
+TEST(FxCommandLine, MessagesQuoteWhatWasTyped) {
+  struct Case {
+    std::vector<std::string_view> words;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {{"rotate", "--angle", "5\n6", "a", "b"}, "'5\\n6'"},
+      {{"rotate", "--angle", "5", "--cx=1\r\n", "a", "b"}, "'1\\r\\n'"},
+      {{"rot\nate", "a", "b"}, "'rot\\nate'"},
+      {{"rotate", "--angle", "5", "--x\ty", "a", "b"}, "'--x\\ty'"},
+      {{"rotate", "--angle", "5", "--aa=\x01", "a", "b"}, "'--aa=\\x01'"},
+      {{"rotate", "--angle", "5", "--source", "it's", "a", "b"}, "'it\\'s'"},
+  };
+  for (const auto& [words, quoted] : cases) {
+    try {
+      parse_fx_command(words);
+      ADD_FAILURE() << joined(words) << ": accepted";
+    } catch (const UsageError& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(message.find_first_of("\r\n"), std::string::npos) << message;
+      EXPECT_NE(message.find(quoted), std::string::npos) << "expected " << quoted << " in: " << message;
+    }
+  }
+}
+
+TEST(FxCommandLine, SwitchGivenAValueIsExplained) {
+  try {
+    parse({"rotate", "--angle", "5", "--aa=1", "a", "b"});
+    ADD_FAILURE() << "accepted";
+  } catch (const UsageError& error) {
+    EXPECT_NE(std::string(error.what()).find("--aa is a switch and takes no value"), std::string::npos) << error.what();
   }
 }
 
@@ -107,37 +167,81 @@ class FxRun : public testing::Test {
     return fx_cli::run_fx(views, out_, err_);
   }
 
+  std::vector<std::uint8_t> output_pixels(const char* name) const { return fx_cli::read_bmp_file(path(name)).pixels; }
+
+  std::string text_of(const std::string& file) const {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::size_t files_in_directory() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(directory_), {}));
+  }
+
   std::filesystem::path directory_;
   std::ostringstream out_;
   std::ostringstream err_;
 };
 
-TEST_F(FxRun, RotatesAsTheMemberDoesWithTheSameArguments) {
-  const effects::Picture input{9, 6, random_picture(9, 6, 21)};
-  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
-
-  ASSERT_EQ(run({"rotate", "--angle", "33", "--aa", "--source", "undo", "--color", "&H00FF00", "--cx", "4.5", "--cy", "2",
-                 path("in.bmp"), path("out.bmp")}),
-            0)
-      << err_.str();
-  const effects::Picture output = effects::decode_bmp(fx_cli::read_file(path("out.bmp")));
-
+// The work buffer of an engine bound to `input` (background `back`) after `call`.
+std::vector<std::uint8_t> member_result(const effects::Picture& input, std::uint32_t back,
+                                        const std::function<void(effects::PictureEngine&)>& call) {
   FakeProgram program;
-  FakeBox box(9, 6, input.pixels);
-  box.background = 0;
+  FakeBox box(input.width, input.height, input.pixels);
+  box.background = back;
   effects::PictureEngine engine(program);
   engine.bind(box);
-  engine.ASM_Rotate(33, true, false, 0x00FF00, 4.5, 2.0);
+  call(engine);
   const auto work = engine.store().buffer(effects::BufferIndex::WorkBuffer);
-  EXPECT_EQ(output.pixels, std::vector(work.begin(), work.end()));
-  EXPECT_TRUE(err_.str().empty());
+  return {work.begin(), work.end()};
+}
+
+// Every member with its options gives what the engine's member gives with the same
+// arguments on a box of the same background.
+TEST_F(FxRun, MembersRunAsTheEngineMembersDoWithTheSameArguments) {
+  const effects::Picture input{9, 6, random_picture(9, 6, 21)};
+  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  struct Case {
+    std::vector<std::string> words;
+    std::uint32_t back;
+    std::function<void(effects::PictureEngine&)> call;
+  };
+  const Case cases[] = {
+      {{"rotate", "--angle", "33", "--aa", "--source", "undo", "--color", "&H00FF00", "--cx", "4.5", "--cy", "2"}, 0,
+       [](auto& engine) { engine.ASM_Rotate(33, true, false, 0x00FF00, 4.5, 2.0); }},
+      {{"rotate", "--angle=30"}, 0, [](auto& engine) { engine.ASM_Rotate(30); }},
+      {{"rotate", "--angle", "-45", "--back-color", "0x123456"}, 0x123456, [](auto& engine) { engine.ASM_Rotate(-45); }},
+      {{"rotate", "--angle", "45", "--color=-7", "--back-color=255"}, 255,
+       [](auto& engine) { engine.ASM_Rotate(45, false, true, -7); }},
+      {{"rotate", "--angle", "20", "--cy", "1e-400", "--cx", "-.5e1"}, 0,
+       [](auto& engine) { engine.ASM_Rotate(20, false, true, -1, -5.0, 0.0); }},
+      {{"pal", "--op", "6", "--amount", "40"}, 0, [](auto& engine) { engine.ASM_PalEffects(6, 40); }},
+      {{"pal", "--op=10"}, 0, [](auto& engine) { engine.ASM_PalEffects(10); }},
+      {{"pal", "--op", "0", "--amount=-1", "--color", "0xFF"}, 0, [](auto& engine) { engine.ASM_PalEffects(0, -1, 0xFF); }},
+      {{"pal", "--op", "21"}, 0, [](auto& engine) { engine.ASM_PalEffects(21); }},
+      {{"incpal", "--op", "10", "--amount", "3"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(10, 3); }},
+      {{"incpal", "--op", "10", "--seed", "0x40000000", "--back-color", "&HFFFFFF"}, 0xFFFFFF,
+       [](auto& engine) { engine.ASM_PalEffects(10); }},
+      {{"incpal", "--op", "10", "--seed=12345"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(10, 1, 12345u); }},
+      {{"incpal", "--op", "19"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(19); }},
+  };
+  for (const auto& [options, back, call] : cases) {
+    std::vector<std::string> words = options;
+    words.push_back(path("in.bmp"));
+    words.push_back(path("out.bmp"));
+    ASSERT_EQ(run(words), 0) << err_.str();
+    EXPECT_EQ(output_pixels("out.bmp"), member_result(input, back, call)) << options[0] << " " << options[1] << " "
+                                                                           << options[2];
+    EXPECT_TRUE(err_.str().empty());
+  }
 }
 
 TEST_F(FxRun, FullTurnWritesThePictureUnchanged) {
   const effects::Picture input{4, 3, random_picture(4, 3, 22)};
   fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
   ASSERT_EQ(run({"rotate", "--angle", "360", path("in.bmp"), path("out.bmp")}), 0) << err_.str();
-  EXPECT_EQ(effects::decode_bmp(fx_cli::read_file(path("out.bmp"))).pixels, input.pixels);
+  EXPECT_EQ(output_pixels("out.bmp"), input.pixels);
+  EXPECT_EQ(files_in_directory(), 2u) << "no partial file left behind";
 }
 
 TEST_F(FxRun, ErrorsGiveOneLineAndLeaveTheOutputAlone) {
@@ -154,27 +258,68 @@ TEST_F(FxRun, ErrorsGiveOneLineAndLeaveTheOutputAlone) {
   const Case cases[] = {
       {{"rotate", "--angle", "5", path("missing.bmp"), path("out.bmp")}, 1},
       {{"rotate", "--angle", "5", path("text.bmp"), path("out.bmp")}, 1},
-      {{"rotate", "--angle", "32408", path("in.bmp"), path("out.bmp")}, 1},
       {{"rotate", "--angle", "5", path("in.bmp"), path("no-such-folder/out.bmp")}, 1},
+      {{"rotate", "--angle", "32408", path("in.bmp"), path("out.bmp")}, 3},
+      {{"rotate", "--angle", "32767", path("in.bmp"), path("out.bmp")}, 3},
       {{"rotate", "--angle", "five", path("in.bmp"), path("out.bmp")}, 2},
+      {{"rotate", "--angle", "5", path("in.bmp"), ""}, 2},
+      {{"rotate", "--angle", "5", path("missing\n.bmp"), path("out.bmp")}, 1},
   };
   for (const auto& [words, code] : cases) {
     EXPECT_EQ(run(words), code) << words[2] << " " << words[3];
     const std::string message = err_.str();
     EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line: " << message;
     EXPECT_EQ(message.rfind("vortelo-fx: ", 0), 0u) << message;
-    std::ifstream kept(path("out.bmp"));
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+    EXPECT_EQ(text_of(path("out.bmp")), "kept");
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_), {}), 3) << "no partial file left behind";
+  EXPECT_EQ(files_in_directory(), 3u) << "no partial file left behind";
 }
 
-TEST_F(FxRun, HelpListsEveryOption) {
+TEST_F(FxRun, HelpGivesTheRangesTheParserAccepts) {
   ASSERT_EQ(run({"--help"}), 0);
-  for (const char* option : {"rotate", "--angle", "--aa", "--source", "--color", "--cx", "--cy"}) {
-    EXPECT_NE(out_.str().find(option), std::string::npos) << option;
+  const std::string help = out_.str();
+  for (const char* text : {"rotate", "--angle", "--aa", "--source", "--color", "--cx", "--cy", "--back-color", "pal --op",
+                           "incpal --op", "--amount", "--seed", "19 TwoTone",
+                           "-32768 to 32767", "finite decimal numbers", "3 (the member's own overflow"}) {
+    EXPECT_NE(help.find(text), std::string::npos) << text;
   }
+  EXPECT_EQ(help.find("32407"), std::string::npos) << "the parser accepts up to 32767";
 }
+
+// A 1 x 1 picture followed by more than a gibibyte (a sparse file): only its headers and
+// its one row are read.
+TEST_F(FxRun, ReadsOnlyWhatThePictureNeeds) {
+  const effects::Picture input{1, 1, {10, 20, 30, 40}};
+  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  std::filesystem::resize_file(path("in.bmp"), (std::uintmax_t{1} << 30) + 4096);
+  EXPECT_EQ(fx_cli::read_bmp_file(path("in.bmp")).pixels, input.pixels);
+  ASSERT_EQ(run({"rotate", "--angle", "360", path("in.bmp"), path("out.bmp")}), 0) << err_.str();
+  EXPECT_EQ(output_pixels("out.bmp"), input.pixels);
+}
+
+#ifndef _WIN32
+// The temporary file is a new one of its own: a link planted at the old fixed name is
+// neither followed nor removed, and a user's file of that name survives a failed rename.
+TEST_F(FxRun, NeverWritesThroughOrRemovesWhatItDidNotCreate) {
+  const effects::Picture input{3, 2, random_picture(3, 2, 24)};
+  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  std::ofstream(path("precious")) << "precious";
+  std::filesystem::create_symlink(path("precious"), path("out.bmp.partial"));
+
+  ASSERT_EQ(run({"rotate", "--angle", "360", path("in.bmp"), path("out.bmp")}), 0) << err_.str();
+  EXPECT_EQ(output_pixels("out.bmp"), input.pixels);
+  EXPECT_EQ(text_of(path("precious")), "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(path("out.bmp.partial")));
+
+  // A folder cannot be renamed over: the write fails after the temporary file exists.
+  std::filesystem::create_directory(path("folder.bmp"));
+  std::ofstream(path("folder.bmp.partial")) << "mine";
+  const std::size_t files = files_in_directory();
+  EXPECT_EQ(run({"rotate", "--angle", "360", path("in.bmp"), path("folder.bmp")}), 1);
+  EXPECT_EQ(text_of(path("folder.bmp.partial")), "mine");
+  EXPECT_EQ(files_in_directory(), files) << "only the temporary file it made is gone";
+}
+#endif
 
 }  // namespace
 }  // namespace effects_test

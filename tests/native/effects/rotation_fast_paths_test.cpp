@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "effects/portable/rotation.h"
+#include "tests/native/effects/kernel_expectations.h"
 #include "tests/native/effects/test_pictures.h"
 
 namespace effects_test {
@@ -99,7 +100,7 @@ class FastRotation : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     kernels_ = effects::find_rotation_kernels(GetParam());
-    if (!kernels_) GTEST_SKIP() << GetParam() << " is not in this build or not supported by this processor";
+    EXPECT_KERNELS_OR_SKIP(kernels_, GetParam());
   }
   const RotationKernels* kernels_ = nullptr;
 };
@@ -126,8 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Kernels, FastRotation, testing::Values("sse2", "avx2"),
 TEST(RotationKernelTable, StartsWithThePortablePassesAndUsesTheLastSupported) {
   const auto supported = effects::supported_rotation_kernels();
   ASSERT_FALSE(supported.empty());
-  EXPECT_STREQ(supported.front().name, "portable");
-  EXPECT_STREQ(effects::rotation_kernels().name, supported.back().name);
+  EXPECT_EQ(supported.front()->set, effects::InstructionSet::portable);
+  EXPECT_EQ(&effects::rotation_kernels(), supported.back());
+  EXPECT_EQ(&effects::rotation_kernels(effects::InstructionSet::portable), &effects::portable_rotation_kernels);
+  EXPECT_EQ(&effects::rotation_kernels(effects::InstructionSet::mmx), &effects::portable_rotation_kernels)
+      << "no MMX rotation: the set below it";
   EXPECT_EQ(effects::find_rotation_kernels("no such kernels"), nullptr);
 }
 

@@ -46,7 +46,7 @@ const Golden goldens[] = {
 
 TEST(RotationGolden, EveryKernelReproducesTheRecordedBytes) {
   constexpr int width = 61, height = 47;
-  for (const auto& kernels : effects::supported_rotation_kernels()) {
+  for (const effects::RotationKernels* kernels : effects::supported_rotation_kernels()) {
     for (const Golden& golden : goldens) {
       std::vector<std::uint8_t> store = random_picture(width, 3 * height, 2024);
       effects::EffectParams params;
@@ -55,10 +55,10 @@ TEST(RotationGolden, EveryKernelReproducesTheRecordedBytes) {
       params.PixelBase = store.data();
       params.EffectOp = golden.smooth ? 3 : 2;
       params.EffectColor = 0x336699;
-      effects::rotation_routine(params, golden.A, golden.B, golden.angle + 360, kernels);
+      effects::rotation_routine(params, golden.A, golden.B, golden.angle + 360, *kernels);
       const std::size_t bytes = std::size_t{4} * width * height;
       EXPECT_EQ(fnv1a(std::span(store).subspan(bytes, bytes)), golden.hash)
-          << kernels.name << ": angle " << golden.angle << (golden.smooth ? " bilinear" : " nearest") << " centre ("
+          << effects::instruction_set_name(kernels->set) << ": angle " << golden.angle << (golden.smooth ? " bilinear" : " nearest") << " centre ("
           << golden.A << ", " << golden.B << ")";
     }
   }

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "effects/portable/picture_engine.h"
 #include "effects/portable/rotation.h"
 #include "tests/native/effects/fake_picture_box.h"
+#include "tests/native/effects/kernel_expectations.h"
 #include "tests/native/effects/test_pictures.h"
 
 namespace effects_test {
@@ -19,8 +21,12 @@ namespace {
 using effects::BufferIndex;
 using effects::PictureEngine;
 
+using effects::InstructionSet;
+
+// A box bound to an engine whose routines use the kernels up to `kernels`.
 struct Bound {
-  Bound(int width, int height, std::uint32_t seed = 1) : box(width, height, random_picture(width, height, seed)) {
+  Bound(int width, int height, InstructionSet kernels, std::uint32_t seed = 1)
+      : box(width, height, random_picture(width, height, seed)), engine(program, kernels) {
     engine.bind(box);
   }
   std::span<const std::uint8_t> work() const { return engine.store().buffer(BufferIndex::WorkBuffer); }
@@ -29,24 +35,34 @@ struct Bound {
 
   FakeProgram program;
   FakeBox box;
-  PictureEngine engine{program};
+  PictureEngine engine;
 };
 
 // What a member call made of the picture `before`, as a second engine computes it.
 std::vector<std::uint8_t> rotated(const std::vector<std::uint8_t>& before, int width, int height, std::int16_t angle,
-                                  bool anti_alias) {
+                                  bool anti_alias, InstructionSet kernels) {
   FakeProgram program;
   FakeBox box(width, height, before);
-  PictureEngine engine(program);
+  PictureEngine engine(program, kernels);
   engine.bind(box);
   engine.ASM_Rotate(angle, anti_alias);
   const auto work = engine.store().buffer(BufferIndex::WorkBuffer);
   return {work.begin(), work.end()};
 }
 
-TEST(RotateMember, AngleZeroComputesAndDrawsNothing) {
+// Every member-level case runs once per kernel set this processor can run.
+class RotateMember : public testing::TestWithParam<InstructionSet> {
+ protected:
+  static InstructionSet kernels() { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Kernels, RotateMember, testing::ValuesIn(effects::runnable_instruction_sets().begin(),
+                                                                  effects::runnable_instruction_sets().end()),
+                         instruction_set_param_name);
+
+TEST_P(RotateMember, AngleZeroComputesAndDrawsNothing) {
   for (const bool anti_alias : {false, true}) {
-    Bound bound(9, 7);
+    Bound bound(9, 7, kernels());
     bound.engine.ASM_Rotate(30, anti_alias);
     const auto after_thirty = bound.work_copy();
     const auto draws = bound.box.draws.size();
@@ -65,12 +81,15 @@ struct Size {
   int height;
 };
 
-class FullTurn : public testing::TestWithParam<Size> {};
+class FullTurn : public testing::TestWithParam<std::tuple<Size, InstructionSet>> {
+ protected:
+  static InstructionSet kernels() { return std::get<1>(GetParam()); }
+};
 
 TEST_P(FullTurn, NearestCopiesThePictureExactly) {
-  const auto [width, height] = GetParam();
+  const auto [width, height] = std::get<0>(GetParam());
   for (const std::int16_t angle : {360, -360}) {
-    Bound bound(width, height);
+    Bound bound(width, height, kernels());
     bound.engine.ASM_Rotate(angle, false);
     EXPECT_EQ(bound.work_copy(), bound.box.picture) << "angle " << angle;
   }
@@ -79,9 +98,9 @@ TEST_P(FullTurn, NearestCopiesThePictureExactly) {
 // Bilinear: fx - 1/2 is a tie on every column, rounding to the even neighbour; column 1
 // and row 1 then lose their base pixel, and so do column W and row H when they are even.
 TEST_P(FullTurn, SmoothFillsTheBordersWhoseBaseRoundsOut) {
-  const auto [width, height] = GetParam();
+  const auto [width, height] = std::get<0>(GetParam());
   for (const std::int16_t angle : {360, -360}) {
-    Bound bound(width, height);
+    Bound bound(width, height, kernels());
     bound.engine.ASM_Rotate(angle, true, true, 0x0000FF);
     for (int y = 1; y <= height; ++y) {
       for (int x = 1; x <= width; ++x) {
@@ -95,15 +114,19 @@ TEST_P(FullTurn, SmoothFillsTheBordersWhoseBaseRoundsOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullTurn,
-                         testing::Values(Size{7, 5}, Size{8, 6}, Size{7, 6}, Size{8, 5}, Size{2, 2}, Size{1, 1},
-                                         Size{1, 9}, Size{9, 1}),
+                         testing::Combine(testing::Values(Size{7, 5}, Size{8, 6}, Size{7, 6}, Size{8, 5}, Size{2, 2},
+                                                          Size{1, 1}, Size{1, 9}, Size{9, 1}),
+                                          testing::ValuesIn(effects::runnable_instruction_sets().begin(),
+                                                            effects::runnable_instruction_sets().end())),
                          [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                           const Size size = std::get<0>(info.param);
+                           return std::to_string(size.width) + "x" + std::to_string(size.height) + "_" +
+                                  effects::instruction_set_name(std::get<1>(info.param));
                          });
 
 // A quarter turn clockwise: what was above the centre on the screen moves to its right.
-TEST(RotateMember, QuarterTurnOfAHundredSquare) {
-  Bound bound(100, 100);
+TEST_P(RotateMember, QuarterTurnOfAHundredSquare) {
+  Bound bound(100, 100, kernels());
   bound.engine.ASM_Rotate(90, false, true, 0);
   const auto& source = bound.box.picture;
   EXPECT_EQ(rgb_at(bound.work(), 100, 60, 50), rgb_at(source, 100, 50, 60));
@@ -115,7 +138,24 @@ TEST(RotateMember, QuarterTurnOfAHundredSquare) {
   }
 }
 
-TEST(RotateMember, FillColourIsColorXOrTheBackground) {
+// Left-out centres are PixelWidth \ 2 and PixelHeight \ 2, whole-number halves, which
+// on odd sides differ from the exact halves.
+TEST_P(RotateMember, DefaultCentresAreWholeNumberHalvesOnOddSides) {
+  for (const Size size : {Size{7, 5}, Size{9, 4}, Size{6, 11}}) {
+    for (const bool anti_alias : {false, true}) {
+      Bound by_default(size.width, size.height, kernels());
+      Bound whole(size.width, size.height, kernels());
+      Bound exact(size.width, size.height, kernels());
+      by_default.engine.ASM_Rotate(45, anti_alias, true, 0);
+      whole.engine.ASM_Rotate(45, anti_alias, true, 0, size.width / 2, size.height / 2);
+      exact.engine.ASM_Rotate(45, anti_alias, true, 0, size.width / 2.0, size.height / 2.0);
+      EXPECT_EQ(by_default.work_copy(), whole.work_copy()) << size.width << " x " << size.height << " aa " << anti_alias;
+      EXPECT_NE(by_default.work_copy(), exact.work_copy()) << size.width << " x " << size.height << " aa " << anti_alias;
+    }
+  }
+}
+
+TEST_P(RotateMember, FillColourIsColorXOrTheBackground) {
   struct Case {
     std::int32_t colorX;
     std::uint32_t expected;  // as a colour number
@@ -123,7 +163,7 @@ TEST(RotateMember, FillColourIsColorXOrTheBackground) {
   const Case cases[] = {{0, 0}, {-1, 0x00C0D0E0}, {0x123456, 0x123456}, {0x7F654321, 0x654321}};
   for (const auto& [colorX, expected] : cases) {
     for (const bool anti_alias : {false, true}) {
-      Bound bound(20, 20);
+      Bound bound(20, 20, kernels());
       bound.engine.ASM_Rotate(45, anti_alias, true, colorX);
       EXPECT_EQ(bound.engine.params().EffectColor, colorX < 0 ? bound.box.background : std::uint32_t(colorX));
       // (1, 1) lies below the picture once turned by 45 degrees.
@@ -133,11 +173,11 @@ TEST(RotateMember, FillColourIsColorXOrTheBackground) {
   }
 }
 
-TEST(RotateMember, TurnsFromTheUndoBufferStepByStep) {
+TEST_P(RotateMember, TurnsFromTheUndoBufferStepByStep) {
   for (const bool anti_alias : {false, true}) {
-    Bound bound(31, 24);
-    const auto once = rotated(bound.box.picture, 31, 24, 45, anti_alias);
-    const auto twice = rotated(once, 31, 24, 45, anti_alias);
+    Bound bound(31, 24, kernels());
+    const auto once = rotated(bound.box.picture, 31, 24, 45, anti_alias, kernels());
+    const auto twice = rotated(once, 31, 24, 45, anti_alias, kernels());
 
     bound.engine.ASM_Rotate(45, anti_alias, false);
     bound.engine.ASM_Rotate(45, anti_alias, false);
@@ -151,18 +191,18 @@ TEST(RotateMember, TurnsFromTheUndoBufferStepByStep) {
   }
 }
 
-TEST(RotateMember, WithoutAutoDrawTheUndoBufferIsNotRenewed) {
-  Bound bound(15, 12);
+TEST_P(RotateMember, WithoutAutoDrawTheUndoBufferIsNotRenewed) {
+  Bound bound(15, 12, kernels());
   bound.engine.AutoDraw(false);
   const auto draws = bound.box.draws.size();
   bound.engine.ASM_Rotate(45, false, false);
   bound.engine.ASM_Rotate(45, false, false);
-  EXPECT_EQ(bound.work_copy(), rotated(bound.box.picture, 15, 12, 45, false)) << "repeated calls do not accumulate";
+  EXPECT_EQ(bound.work_copy(), rotated(bound.box.picture, 15, 12, 45, false, kernels())) << "repeated calls do not accumulate";
   EXPECT_EQ(bound.box.draws.size(), draws);
 }
 
-TEST(RotateMember, AngleOverflowsBeyond32767Minus360) {
-  Bound bound(12, 10);
+TEST_P(RotateMember, AngleOverflowsBeyond32767Minus360) {
+  Bound bound(12, 10, kernels());
   bound.engine.ASM_Rotate(32767 - 360, true);
   EXPECT_NE(bound.work_copy(), bound.box.picture) << "the largest angle still turns the picture";
 
@@ -175,7 +215,7 @@ TEST(RotateMember, AngleOverflowsBeyond32767Minus360) {
   EXPECT_EQ(std::vector(bound.undo().begin(), bound.undo().end()), after) << "the undo copy came first";
 }
 
-TEST(RotateMember, CentresThatAreNotFiniteFillEveryPixel) {
+TEST_P(RotateMember, CentresThatAreNotFiniteFillEveryPixel) {
   const double infinity = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Centre {
@@ -186,7 +226,7 @@ TEST(RotateMember, CentresThatAreNotFiniteFillEveryPixel) {
   for (const auto& [cx, cy] : centres) {
     for (const std::int16_t angle : {45, 360, -360}) {
       for (const bool anti_alias : {false, true}) {
-        Bound bound(11, 9);
+        Bound bound(11, 9, kernels());
         bound.engine.ASM_Rotate(angle, anti_alias, true, 0x0000FF, cx, cy);
         for (int y = 1; y <= 9; ++y) {
           for (int x = 1; x <= 11; ++x) {
@@ -200,9 +240,9 @@ TEST(RotateMember, CentresThatAreNotFiniteFillEveryPixel) {
   }
 }
 
-TEST(RotateMember, EmptyPictureLeavesEverythingAlone) {
+TEST_P(RotateMember, EmptyPictureLeavesEverythingAlone) {
   for (const Size size : {Size{0, 5}, Size{5, 0}, Size{0, 0}}) {
-    Bound bound(size.width, size.height);
+    Bound bound(size.width, size.height, kernels());
     bound.engine.ASM_Rotate(45, true);
     bound.engine.ASM_Rotate(90, false, false);
     EXPECT_EQ(bound.engine.store().buffer_bytes(), 0u);

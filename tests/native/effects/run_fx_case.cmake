@@ -2,9 +2,11 @@
 #   cmake -DFX=<program> [-DEMULATOR=<runner;args>] -DOUTPUT=<file> [-DEXPECTED=<file>]
 #         -DARGS=<arguments, ;-separated> -P run_fx_case.cmake
 # With EXPECTED the run must succeed and write exactly that file; without it the run
-# must fail with one line of output and leave neither OUTPUT nor a partial file.
+# must fail with one line of output and leave neither OUTPUT nor a temporary file
+# (OUTPUT.<random>.partial) behind.
 # Both streams are read together: the Wine runner passes stderr on through stdout.
-file(REMOVE "${OUTPUT}" "${OUTPUT}.partial")
+file(GLOB stale "${OUTPUT}.*.partial")
+file(REMOVE "${OUTPUT}" ${stale})
 execute_process(COMMAND ${EMULATOR} "${FX}" ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE errors ERROR_VARIABLE errors)
 string(REGEX REPLACE "\r?\n$" "" message "${errors}")
 
@@ -24,7 +26,8 @@ else()
   if(message STREQUAL "" OR message MATCHES "\n")
     message(FATAL_ERROR "expected one line of error, got: '${errors}'")
   endif()
-  if(EXISTS "${OUTPUT}" OR EXISTS "${OUTPUT}.partial")
+  file(GLOB partial "${OUTPUT}.*.partial")
+  if(EXISTS "${OUTPUT}" OR partial)
     message(FATAL_ERROR "expected no output file after a failure, found one")
   endif()
   message(STATUS "failed as expected (exit code ${code}): ${message}")

@@ -7,9 +7,9 @@ import warnings
 from pathlib import Path
 
 from .paths import helper_path, program_path
-from .polling import WaitTimeout, wait_until
+from .polling import WaitTimeout, wait_for, wait_until
 from .processes import Process
-from .screen import Screen, desktop_picture, same_picture
+from .screen import Screen, describe_difference, desktop_picture, same_picture
 from .settings_file import FILE_NAME, settings_bytes
 from .window_watch import WindowWatch
 from .wine import WinePrefix
@@ -135,8 +135,7 @@ class Machine:
         path = self.work_dir / "desktop.png"
         self.desktop.save(path)
         self.x11.set_root_picture(path)
-        wait_until(lambda: same_picture(self.x11.screenshot(), self.desktop, self.screen.depth), 10,
-                   "the desktop picture to show on the root window")
+        self.wait_for_picture(self.desktop, "the desktop picture to show on the root window")
 
     def _run_folder(self):
         folder = self.work_dir / f"run-{next(self._counter):03d}"
@@ -178,6 +177,17 @@ class Machine:
 
     def screenshot(self):
         return self.x11.screenshot()
+
+    def wait_for_screen(self, accept, what, describe, timeout=10):
+        """The first screenshot that `accept` takes; a screen is never judged by one shot (see
+        polling.wait_for). On a timeout, `describe` tells what the last shot showed."""
+        return wait_for(self.screenshot, accept, timeout, what, describe)
+
+    def wait_for_picture(self, picture, what, timeout=10):
+        """Waits until the screen shows `picture` (Pillow, the screen's size) and returns the shot."""
+        depth = self.screen.depth
+        return self.wait_for_screen(lambda shot: same_picture(shot, picture, depth), what,
+                                    lambda shot: describe_difference(shot, picture, depth), timeout)
 
     def _leftovers_now(self):
         found = [f"process {pid}: {' '.join(argv)}" for pid, argv in self.prefix.programs().items()]

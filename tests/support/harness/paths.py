@@ -21,6 +21,11 @@ def program_path():
     return _require(WIN32_BUILD / "Vortelo.scr", "Vortelo")
 
 
+def workbench_path():
+    """VorteloFx.exe, the picture-effects workbench."""
+    return _require(WIN32_BUILD / "VorteloFx.exe", "VorteloFx")
+
+
 def helper_path(name):
     """A helper program of tests/helpers, e.g. helper_path("caption_window")."""
     return _require(WIN32_BUILD / "tests" / "helpers" / f"{name}.exe", name)

@@ -30,13 +30,35 @@ def desktop_picture(screen):
     return Image.fromarray(pixels, "RGB")
 
 
-def same_picture(shot, picture, depth):
-    """True when a screenshot shows `picture`: exactly at 24 bits; on a 16-bit screen within
-    two steps of its 5 bits a channel (the server and ImageMagick each round their own way);
-    on an 8-bit screen within about one step of the few colours ImageMagick gets there."""
+def _tolerance(depth):
+    """How far a channel of a screenshot may be from the picture shown: nothing at 24 bits;
+    on a 16-bit screen two steps of its 5 bits a channel (the server and ImageMagick each
+    round their own way); on an 8-bit screen about one step of the few colours ImageMagick
+    gets there."""
+    return 0 if depth >= 24 else 16 if depth >= 15 else 64
+
+
+def _distances(shot, picture):
+    """Per pixel, the largest channel difference of the two pictures; None when their sizes differ."""
     a = np.asarray(shot.convert("RGB"), np.int16)
     b = np.asarray(picture.convert("RGB"), np.int16)
-    if a.shape != b.shape:
-        return False
-    tolerance = 0 if depth >= 24 else 16 if depth >= 15 else 64
-    return int(np.abs(a - b).max()) <= tolerance
+    return np.abs(a - b).max(axis=2) if a.shape == b.shape else None
+
+
+def same_picture(shot, picture, depth):
+    """True when a screenshot on a screen of this depth shows `picture`."""
+    distances = _distances(shot, picture)
+    return distances is not None and int(distances.max()) <= _tolerance(depth)
+
+
+def describe_difference(shot, picture, depth):
+    """Where a screenshot differs from `picture`, for a failure message."""
+    distances = _distances(shot, picture)
+    if distances is None:
+        return f"a {shot.width} x {shot.height} picture instead of {picture.width} x {picture.height}"
+    wrong = np.argwhere(distances > _tolerance(depth))
+    if not len(wrong):
+        return "the expected picture"
+    y, x = wrong[0]
+    return (f"{len(wrong)} pixels differing, the first at {x},{y}: expected {picture.getpixel((int(x), int(y)))}, "
+            f"got {shot.getpixel((int(x), int(y)))}")

@@ -60,7 +60,8 @@ class X11:
         self._xdotool("key", *keys)
 
     def type_text(self, text):
-        self._xdotool("type", "--delay", 5, text)
+        # "--": a text that starts with a dash is text, not an option.
+        self._xdotool("type", "--delay", 5, "--", text)
 
     def move_pointer(self, x, y):
         self._xdotool("mousemove", "--sync", x, y)

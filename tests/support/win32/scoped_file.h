@@ -7,6 +7,18 @@
 
 namespace test_support {
 
+// The bytes of a file; empty when it cannot be read.
+inline std::string read_whole_file(const std::wstring& path) {
+  std::string bytes;
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  char chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+  CloseHandle(file);
+  return bytes;
+}
+
 class ScopedFile {
  public:
   explicit ScopedFile(std::wstring path) : path_(std::move(path)) { DeleteFileW(path_.c_str()); }
@@ -22,16 +34,7 @@ class ScopedFile {
     CloseHandle(file);
   }
 
-  std::string read() const {
-    std::string bytes;
-    const HANDLE file = CreateFileW(path_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
-    CloseHandle(file);
-    return bytes;
-  }
+  std::string read() const { return read_whole_file(path_); }
 
   bool exists() const { return GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES; }
   const std::wstring& path() const { return path_; }

@@ -1,9 +1,8 @@
 // Rotation speed: every supported kernel set against OpenCV's single-thread warpAffine
 // and a plain memcpy of the picture, on the same random 512 x 512 and 256 x 256 BGRA
 // pictures turned by 37 degrees about the default centre, as the saver turns them.
-// After Google Benchmark's own report a short table gives each figure in milliseconds,
-// its ratio to OpenCV with the same sampling and to memcpy, and whether the fast
-// kernels gave the portable bytes.
+// Its table gives each figure in milliseconds, its ratio to OpenCV with the same
+// sampling and to memcpy, and whether the fast kernels gave the portable bytes.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
@@ -18,6 +17,9 @@
 #include <vector>
 
 #include "effects/portable/rotation.h"
+#include "tests/bench/bench_family.h"
+
+namespace effects_bench {
 
 namespace {
 
@@ -60,22 +62,17 @@ std::map<int, Bound>& pictures() {
 
 std::string sampling_name(bool smooth) { return smooth ? "linear" : "nearest"; }
 
-// "name/side", the benchmark names' pattern.
-std::string sized(std::string name, int side) {
-  name += '/';
-  name += std::to_string(side);
-  return name;
-}
-
 void register_benchmarks() {
+  cv::setNumThreads(1);  // the yardstick is one thread, as the rotation is
   for (const int side : sides) {
     for (const bool smooth : {false, true}) {
-      for (const auto& kernels : effects::supported_rotation_kernels()) {
-        benchmark::RegisterBenchmark(sized("rotate_" + sampling_name(smooth) + "/" + kernels.name, side).c_str(),
-                                     [side, smooth, &kernels](benchmark::State& state) {
+      for (const effects::RotationKernels* kernels : effects::supported_rotation_kernels()) {
+        const std::string set = effects::instruction_set_name(kernels->set);
+        benchmark::RegisterBenchmark(sized("rotate_" + sampling_name(smooth) + "/" + set, side).c_str(),
+                                     [side, smooth, kernels](benchmark::State& state) {
                                        Bound& bound = pictures().at(side);
                                        for (auto _ : state) {
-                                         bound.rotate(smooth, kernels);
+                                         bound.rotate(smooth, *kernels);
                                          benchmark::ClobberMemory();
                                        }
                                      });
@@ -103,30 +100,13 @@ void register_benchmarks() {
   }
 }
 
-// Keeps the real time per iteration of every benchmark while the console shows them:
-// the median of the repetitions where there are several, the only run otherwise.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      if ((median || single) && !run.error_occurred) {
-        milliseconds[run.run_name.str()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> milliseconds;
-};
-
 bool fast_kernels_match(int side, bool smooth) {
   Bound& bound = pictures().at(side);
   bound.rotate(smooth, effects::portable_rotation_kernels);
   const auto expected = bound.work();
-  for (const auto& kernels : effects::supported_rotation_kernels()) {
+  for (const effects::RotationKernels* kernels : effects::supported_rotation_kernels()) {
     std::memset(bound.store.data() + std::size_t{4} * side * side, 0x77, std::size_t{4} * side * side);
-    bound.rotate(smooth, kernels);
+    bound.rotate(smooth, *kernels);
     const auto actual = bound.work();
     for (std::size_t i = 0; i < expected.size(); ++i) {
       if (i % 4 != 3 && actual[i] != expected[i]) return false;
@@ -136,7 +116,7 @@ bool fast_kernels_match(int side, bool smooth) {
 }
 
 // Sizes and samplings left out by --benchmark_filter are left out here too.
-void print_table(const std::map<std::string, double>& ms) {
+void print_table(const Timings& ms) {
   const auto has = [&](const std::string& name) { return ms.count(name) != 0; };
   std::printf("\nRotation by %d degrees, real time per call (ratios: to OpenCV one thread with the same sampling, to memcpy)\n",
               angle);
@@ -149,36 +129,23 @@ void print_table(const std::map<std::string, double>& ms) {
       if (!has(sized("opencv_" + sampling, side))) continue;
       const double opencv = ms.at(sized("opencv_" + sampling, side));
       std::printf("  %-8s opencv   %8.4f ms                %6.1fx memcpy\n", sampling.c_str(), opencv, opencv / copy);
-      for (const auto& kernels : effects::supported_rotation_kernels()) {
-        const std::string name = sized("rotate_" + sampling + "/" + kernels.name, side);
+      for (const effects::RotationKernels* kernels : effects::supported_rotation_kernels()) {
+        const char* set = effects::instruction_set_name(kernels->set);
+        const std::string name = sized("rotate_" + sampling + "/" + set, side);
         if (!has(name)) continue;
         const double time = ms.at(name);
-        std::printf("  %-8s %-8s %8.4f ms  %5.2fx opencv  %6.1fx memcpy\n", sampling.c_str(), kernels.name, time,
+        std::printf("  %-8s %-8s %8.4f ms  %5.2fx opencv  %6.1fx memcpy\n", sampling.c_str(), set, time,
                     time / opencv, time / copy);
       }
       std::printf("  %-8s fast kernels byte-exact to portable: %s\n", sampling.c_str(),
                   fast_kernels_match(side, smooth) ? "yes" : "NO");
     }
   }
-  std::printf("kernels in use: %s\n", effects::rotation_kernels().name);
+  std::printf("rotation kernels in use: %s\n", effects::instruction_set_name(effects::rotation_kernels().set));
 }
 
 }  // namespace
 
-// The machines are shared: by default every figure is the median of five repetitions.
-// Flags given on the command line come later and win.
-int main(int argc, char** argv) {
-  cv::setNumThreads(1);
-  std::vector<char*> arguments{argv[0], const_cast<char*>("--benchmark_repetitions=5"),
-                               const_cast<char*>("--benchmark_report_aggregates_only=true")};
-  arguments.insert(arguments.end(), argv + 1, argv + argc);
-  int count = static_cast<int>(arguments.size());
-  benchmark::Initialize(&count, arguments.data());
-  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-  register_benchmarks();
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  print_table(reporter.milliseconds);
-  return 0;
-}
+extern const BenchFamily rotation_bench{register_benchmarks, print_table};
+
+}  // namespace effects_bench

@@ -1,0 +1,38 @@
+#include "effects/cli/new_file.h"
+
+#include <windows.h>
+
+namespace fx_cli {
+
+namespace {
+
+bool write_all(HANDLE file, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+    bytes = bytes.subspan(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+// CREATE_NEW fails on any existing name, a symbolic link included.
+NewFile write_new_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::name_taken : NewFile::failed;
+  }
+  const bool written = write_all(file, bytes);
+  if (CloseHandle(file) && written) return NewFile::written;
+  DeleteFileW(path.c_str());
+  return NewFile::failed;
+}
+
+bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+}  // namespace fx_cli

@@ -1,0 +1,51 @@
+#pragma once
+// The palette routine's two-pixel passes and the table that picks them.
+//
+// A pass combines `pairs` groups of eight bytes from `bytes` on, each byte x with the
+// operand byte p in the same place of P, P (P's byte 0 lines up with a pixel's blue):
+//   add_saturating min(x + p, 255)      subtract_saturating max(x - p, 0)
+//   add_wrapping   (x + p) mod 256      subtract_wrapping   (x - p) mod 256
+//   subtract_from  (p - x) mod 256
+// No carry passes between bytes. Every kernel set gives the portable bytes; a SIMD pass
+// hands the pairs its vectors do not cover to the portable one.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "effects/portable/cpu_features.h"
+
+namespace effects {
+
+using TwoPixelPass = void (*)(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P);
+
+struct PaletteKernels {
+  InstructionSet set;
+  TwoPixelPass add_saturating;
+  TwoPixelPass subtract_saturating;
+  TwoPixelPass add_wrapping;
+  TwoPixelPass subtract_wrapping;
+  TwoPixelPass subtract_from;
+};
+
+void add_saturating_portable(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P);
+void subtract_saturating_portable(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P);
+void add_wrapping_portable(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P);
+void subtract_wrapping_portable(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P);
+void subtract_from_portable(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P);
+
+inline constexpr PaletteKernels portable_palette_kernels{
+    InstructionSet::portable, add_saturating_portable, subtract_saturating_portable,
+    add_wrapping_portable,    subtract_wrapping_portable, subtract_from_portable,
+};
+
+// The fastest supported set not beyond `up_to`.
+const PaletteKernels& palette_kernels(InstructionSet up_to = fastest_instruction_set);
+
+// Every set this processor can run, the portable one first.
+std::span<const PaletteKernels* const> supported_palette_kernels();
+
+// A supported set by name, or nullptr.
+const PaletteKernels* find_palette_kernels(std::string_view name);
+
+}  // namespace effects

@@ -1,0 +1,94 @@
+// clsASMpic's picture file and colour dialogs.
+#include <windows.h>
+#include <commdlg.h>
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "effects/portable/dialog_paths.h"
+#include "effects/win32/cls_asm_pic.h"
+#include "effects/win32/file_dialog_record.h"
+#include "runtime/win32/screen_pointer.h"
+#include "runtime/win32/events.h"
+#include "runtime/win32/picture_file.h"
+#include "runtime/win32/program.h"
+
+namespace effects {
+namespace {
+
+using namespace std::string_view_literals;
+
+// Description and pattern pairs, each text ended by a character 0, and one more at the end.
+// The literals' own lengths keep the inner characters 0.
+constexpr std::wstring_view open_filter =
+    L"Pictures (*.bmp *.gif *.jpg *.wmf *.ico *.cur)\0*.bmp;*.gif;*.jpg;*.wmf;*.ico;*.cur\0"
+    L"All Files (*.*)\0*.*\0\0"sv;
+constexpr std::wstring_view save_filter = L"Pictures (*.bmp)\0*.bmp\0\0"sv;
+
+static_assert(sizeof(void*) != 4 || sizeof(CHOOSECOLORW) == 36, "the 36-byte CHOOSECOLOR");
+
+HWND holding_form(const runtime::PictureBox& box) { return GetAncestor(box.hwnd(), GA_ROOT); }
+
+std::wstring caption_of(HWND form) {
+  std::wstring caption(std::size_t(GetWindowTextLengthW(form)) + 1, L'\0');
+  caption.resize(std::size_t(GetWindowTextW(form, caption.data(), int(caption.size()))));
+  return caption;
+}
+
+std::wstring_view title_or(std::wstring_view caption, std::wstring_view otherwise) {
+  return caption.empty() ? otherwise : caption;
+}
+
+}  // namespace
+
+void clsASMpic::dialogShowOpen(std::wstring_view Caption) {
+  if (engine_.CheckPicture()) return;
+  runtime::PictureBox& box = box_->box();
+  const HWND form = holding_form(box);
+  FileDialogRecord record(form, title_or(Caption, L"Load a Picture file"), open_filter);
+  try {
+    if (!GetOpenFileNameW(record.get())) return;
+    box.set_visible(false);
+    box.set_picture(runtime::load_picture_file(opened_path(record.file_text())));
+    const runtime::BusyPointer hourglass;
+    PictureBox(box);
+    InvalidateRect(form, nullptr, FALSE);
+    UpdateWindow(form);
+  } catch (const std::exception&) {
+    box.set_visible(true);
+    runtime::message_box(L"Error loading picture file", caption_of(form), runtime::MessageIcon::Error);
+  }
+}
+
+void clsASMpic::dialogShowSave(std::wstring_view Caption) {
+  if (engine_.CheckPicture()) return;
+  runtime::PictureBox& box = box_->box();
+  const HWND form = holding_form(box);
+  FileDialogRecord record(form, title_or(Caption, L"Save Picture file"), save_filter);
+  try {
+    if (!GetSaveFileNameW(record.get())) return;
+    runtime::save_picture_file(box.surface().bitmap(), saved_path(record.file_text()));
+  } catch (const std::exception&) {
+    runtime::message_box(L"Error saving picture file", caption_of(form), runtime::MessageIcon::Error);
+  }
+}
+
+std::int32_t clsASMpic::dialogChoseColor() {
+  if (engine_.CheckPicture()) return 0;
+  if (!CustomColors) CustomColors.emplace();  // sixteen black entries
+  // The dialog works on a copy: a cancelled dialog leaves the custom colours as they were.
+  std::array<COLORREF, 16> offered = *CustomColors;
+  CHOOSECOLORW record{};
+  record.lStructSize = sizeof record;
+  record.hwndOwner = holding_form(box_->box());
+  record.hInstance = reinterpret_cast<HWND>(runtime::instance());
+  record.rgbResult = 0;
+  record.lpCustColors = offered.data();
+  record.Flags = 0;
+  if (!ChooseColorW(&record)) return -1;
+  *CustomColors = offered;
+  return std::int32_t(record.rgbResult);
+}
+
+}  // namespace effects

@@ -1,0 +1,142 @@
+#include "effects/workbench/workbench_form.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "effects/workbench/effect_rows.h"
+#include "runtime/portable/conversions.h"
+#include "runtime/win32/events.h"
+#include "runtime/win32/input_box.h"
+#include "runtime/win32/program.h"
+#include "runtime/win32/stored_picture.h"
+#include "runtime/win32/text.h"
+
+namespace workbench {
+namespace {
+
+constexpr wchar_t caption[] = L"VorteloFx";
+constexpr COLORREF box_back_color = RGB(0x2F, 0x4F, 0x4F);
+
+enum Command : int {
+  Open = 1,
+  Save,
+  Exit,
+  Undo,
+  Reset,
+  FillColour,
+  FirstEffect = 100,  // effect row k has the command FirstEffect + k
+};
+
+std::vector<runtime::MenuTitle> menus() {
+  std::vector<runtime::MenuCommand> effect_commands;
+  for (std::size_t row = 0; row < effect_rows().size(); ++row) {
+    effect_commands.push_back({std::wstring(effect_rows()[row].caption), FirstEffect + int(row)});
+  }
+  effect_commands.push_back({L"", 0});
+  effect_commands.push_back({L"&Fill colour...", FillColour});
+  return {
+      {L"&File", {{L"&Open...", Open}, {L"&Save...", Save}, {L"", 0}, {L"E&xit", Exit}}},
+      {L"&Edit", {{L"&Undo", Undo}, {L"&Reset", Reset}}},
+      {L"Effe&cts", std::move(effect_commands)},
+  };
+}
+
+runtime::FormLook look() {
+  runtime::FormLook look;
+  look.caption = caption;
+  look.width = 640 * 15;
+  look.height = 520 * 15;
+  return look;
+}
+
+std::wstring number_text(double value) { return runtime::from_ansi(runtime::number_text(static_cast<long long>(value))); }
+
+// A whole number within the parameter's bounds, or nothing (after saying why) when the
+// text is none or the prompt was cancelled.
+std::optional<double> ask(std::wstring_view title, const EffectParameter& parameter, double suggestion) {
+  const auto text = runtime::input_box(parameter.prompt, title, number_text(suggestion));
+  if (!text) return std::nullopt;
+  try {
+    const double value = runtime::parse_number(runtime::to_ansi(*text));
+    if (value == std::trunc(value) && value >= parameter.lowest && value <= parameter.highest) return value;
+  } catch (const runtime::ConversionError&) {
+  }
+  runtime::message_box(L"Enter a whole number from " + number_text(parameter.lowest) + L" to " +
+                           number_text(parameter.highest) + L".",
+                       title, runtime::MessageIcon::Information);
+  return std::nullopt;
+}
+
+}  // namespace
+
+WorkbenchForm::WorkbenchForm()
+    : MenuForm(look(), menus()), box_({0, 0, 0, 0, box_back_color}) {
+  for (const EffectRow& row : effect_rows()) {
+    std::vector<double> suggestions;
+    for (const EffectParameter& parameter : row.parameters) suggestions.push_back(parameter.suggestion);
+    last_values_.push_back(std::move(suggestions));
+  }
+}
+
+void WorkbenchForm::on_load() {
+  box_.create_in(*this);
+  on_resize();
+  // A picture to work on before any file is opened: the saver's sample, in the middle.
+  try {
+    const auto start = runtime::StoredPicture::from_resource(runtime::instance(), L"START_PICTURE");
+    start.draw(box_.surface().dc(), (box_.surface().width() - start.width()) / 2,
+               (box_.surface().height() - start.height()) / 2);
+  } catch (const runtime::PictureError&) {
+    // The box's back colour is a picture too.
+  }
+  pic_.PictureBox(box_);
+}
+
+void WorkbenchForm::on_resize() { box_.move(0, 0, scale_width(), scale_height()); }
+
+void WorkbenchForm::on_menu(int id) {
+  switch (id) {
+    case Open:
+      pic_.dialogShowOpen();
+      return;
+    case Save:
+      pic_.dialogShowSave();
+      return;
+    case Exit:
+      unload();
+      return;
+    case Undo:
+      pic_.UndoLast();
+      return;
+    case Reset:
+      pic_.ResetPic();
+      return;
+    case FillColour:
+      pick_fill_colour();
+      return;
+    default:
+      if (id >= FirstEffect && std::size_t(id - FirstEffect) < effect_rows().size()) run_effect(id - FirstEffect);
+      return;
+  }
+}
+
+void WorkbenchForm::run_effect(std::size_t row) {
+  const EffectRow& effect = effect_rows()[row];
+  std::vector<double> values;
+  for (std::size_t k = 0; k < effect.parameters.size(); ++k) {
+    const auto value = ask(effect.title, effect.parameters[k], last_values_[row][k]);
+    if (!value) return;
+    values.push_back(*value);
+  }
+  last_values_[row] = values;
+  effect.run(pic_, values, fill_);
+}
+
+// A cancelled dialog keeps the fill colour as it was.
+void WorkbenchForm::pick_fill_colour() {
+  const std::int32_t chosen = pic_.dialogChoseColor();
+  if (chosen >= 0) fill_ = chosen;
+}
+
+}  // namespace workbench

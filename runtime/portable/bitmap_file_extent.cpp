@@ -1,0 +1,49 @@
+#include "runtime/portable/bitmap_file_extent.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace runtime {
+namespace {
+
+constexpr std::size_t file_header_bytes = 14;
+constexpr std::uint32_t core_header_bytes = 12;  // BITMAPCOREHEADER: 16-bit sizes
+constexpr std::uint32_t rle8 = 1, rle4 = 2, jpeg = 4, png = 5;
+
+std::uint32_t read_le(std::span<const std::byte> bytes, std::size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int k = count - 1; k >= 0; --k) value = value << 8 | std::to_integer<std::uint32_t>(bytes[at + k]);
+  return value;
+}
+
+}  // namespace
+
+bool bitmap_file_cut_short(std::span<const std::byte> file) {
+  if (file.size() < 2 || file[0] != std::byte{'B'} || file[1] != std::byte{'M'}) return false;
+  if (file.size() < file_header_bytes + 4) return true;
+  const std::uint64_t pixels_at = read_le(file, 10, 4);
+  const std::uint32_t info_bytes = read_le(file, file_header_bytes, 4);
+  if (file.size() < file_header_bytes + info_bytes || info_bytes < core_header_bytes) return true;
+
+  std::uint64_t width = 0, height = 0, bits = 0, compression = 0, image_bytes = 0;
+  if (info_bytes == core_header_bytes) {
+    width = read_le(file, file_header_bytes + 4, 2);
+    height = read_le(file, file_header_bytes + 6, 2);
+    bits = read_le(file, file_header_bytes + 10, 2);
+  } else {
+    if (info_bytes < 40) return false;
+    width = std::uint64_t(std::llabs(std::int32_t(read_le(file, file_header_bytes + 4, 4))));
+    height = std::uint64_t(std::llabs(std::int32_t(read_le(file, file_header_bytes + 8, 4))));  // negative: top-down
+    bits = read_le(file, file_header_bytes + 14, 2);
+    compression = read_le(file, file_header_bytes + 16, 4);
+    image_bytes = read_le(file, file_header_bytes + 20, 4);
+  }
+  // Compressed pixels say how many bytes they take; plain rows are padded to four bytes.
+  const bool compressed = compression == rle8 || compression == rle4 || compression == jpeg || compression == png;
+  if (compressed) return pixels_at + image_bytes > file.size();
+  const std::uint64_t row_bytes = (width * bits + 31) / 32 * 4;
+  if (row_bytes != 0 && height > file.size() / row_bytes) return true;  // more rows than the file has bytes
+  return pixels_at + row_bytes * height > file.size();
+}
+
+}  // namespace runtime

@@ -1,0 +1,67 @@
+#include <cstddef>
+#include <vector>
+
+#include "runtime/portable/bitmap_file_extent.h"
+#include "runtime/win32/file_handle.h"
+#include "runtime/win32/gdi_scope.h"
+#include "runtime/win32/picture_file.h"
+
+namespace runtime {
+namespace {
+
+// Far beyond any picture a box can show; a larger file is refused before it is read.
+constexpr LONGLONG max_file_bytes = 256LL << 20;
+
+std::vector<std::byte> file_bytes(std::wstring_view path) {
+  const std::wstring name(path);
+  const ScopedFileHandle file(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) throw PictureError("the file cannot be opened");
+  // Only a file on a disk: a device or a pipe could block the reader for ever.
+  if (GetFileType(file.get()) != FILE_TYPE_DISK) throw PictureError("not a file");
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 || size.QuadPart > max_file_bytes) {
+    throw PictureError("an empty or oversized file");
+  }
+  std::vector<std::byte> bytes(std::size_t(size.QuadPart));
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    DWORD got = 0;
+    if (!ReadFile(file.get(), bytes.data() + filled, DWORD(bytes.size() - filled), &got, nullptr) || got == 0) {
+      throw PictureError("the file cannot be read");
+    }
+    filled += got;
+  }
+  return bytes;
+}
+
+int himetric_to_pixels(long himetric, int axis) {
+  const ScopedGetDC screen(nullptr);
+  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), axis) : 96;
+  return MulDiv(int(himetric), dpi, 2540);
+}
+
+}  // namespace
+
+LoadedPicture::LoadedPicture(ComRef<IPicture> picture) : picture_(std::move(picture)) {
+  if (FAILED(picture_->get_Width(&himetric_width_)) || FAILED(picture_->get_Height(&himetric_height_))) {
+    throw PictureError("a picture without a size");
+  }
+  width_ = himetric_to_pixels(himetric_width_, LOGPIXELSX);
+  height_ = himetric_to_pixels(himetric_height_, LOGPIXELSY);
+  if (width_ <= 0 || height_ <= 0) throw PictureError("a picture without a size");
+}
+
+void LoadedPicture::draw(HDC target, int x, int y) const {
+  // The source is given in HIMETRIC with the y axis upwards: start at the top, go down.
+  picture_->Render(target, x, y, width_, height_, 0, himetric_height_, himetric_width_, -himetric_height_,
+                   nullptr);
+}
+
+std::shared_ptr<const LoadedPicture> load_picture_file(std::wstring_view path) {
+  const std::vector<std::byte> bytes = file_bytes(path);
+  if (bitmap_file_cut_short(bytes)) throw PictureError("a bitmap file cut short");
+  return std::make_shared<const LoadedPicture>(decode_picture(bytes));
+}
+
+}  // namespace runtime

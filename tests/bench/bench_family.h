@@ -1,0 +1,29 @@
+#pragma once
+// One routine family's part of effects_bench: it registers its benchmarks with Google
+// Benchmark and, after the runs, prints its own table from the recorded times. Each
+// family lives in its own *_bench.cpp and is listed once in bench_families.cpp.
+#include <map>
+#include <span>
+#include <string>
+
+namespace effects_bench {
+
+// Real time per iteration in milliseconds, by benchmark name: the median of the
+// repetitions, or the only run. Benchmarks left out by --benchmark_filter are missing.
+using Timings = std::map<std::string, double>;
+
+struct BenchFamily {
+  void (*register_benchmarks)();
+  void (*print_table)(const Timings& milliseconds);
+};
+
+std::span<const BenchFamily* const> bench_families();
+
+// "name/side", the benchmark names' pattern.
+inline std::string sized(std::string name, int side) {
+  name += '/';
+  name += std::to_string(side);
+  return name;
+}
+
+}  // namespace effects_bench

@@ -1,0 +1,104 @@
+// Palette routine speed: every code at 512 x 512, with each kernel set the processor can
+// run for the two-pixel codes (the others have one pass), against a memcpy of the same
+// buffer in the same run. The routine works in place, so each figure is the steady state
+// of repeated calls on one random picture. The table gives nanoseconds per pixel and the
+// ratio to memcpy (the goal for the byte-wise codes: at most 3x).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "effects/portable/palette.h"
+#include "tests/bench/bench_family.h"
+
+namespace effects_bench {
+
+namespace {
+
+constexpr int side = 512;
+constexpr double pixels = double{side} * side;
+constexpr std::size_t buffer_bytes = std::size_t{4} * side * side;
+
+const char* const code_names[] = {
+    "RedUp",     "RedDown",     "GreenUp",      "GreenDown",    "BlueUp",       "BlueDown",      "Brighten",
+    "Darken",    "AddWrap",     "SubtractWrap", "Noise",        "Invert",       "Greyscale",     "DarkToBlack",
+    "LightToWhite", "BlackToWhite", "WhiteToBlack", "NonWhiteToBlack", "NonBlackToWhite", "TwoTone",
+};
+constexpr int code_count = 20;
+
+bool has_fast_paths(int code) { return code <= 9 || code == 11; }
+
+struct Store {
+  Store() : bytes(3 * buffer_bytes) {
+    std::mt19937 random(side);
+    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
+    params.PicWidth = side;
+    params.PicHeight = side;
+    params.PixelBase = bytes.data();
+  }
+  std::vector<std::uint8_t> bytes;
+  effects::EffectParams params;
+};
+
+Store& store() {
+  static Store shared;
+  return shared;
+}
+
+std::string name_of(int code, const effects::PaletteKernels& kernels) {
+  return sized(std::string("palette_") + code_names[code] + "/" + effects::instruction_set_name(kernels.set), side);
+}
+
+void register_benchmarks() {
+  for (int code = 0; code < code_count; ++code) {
+    for (const effects::PaletteKernels* kernels : effects::supported_palette_kernels()) {
+      if (kernels->set != effects::InstructionSet::portable && !has_fast_paths(code)) continue;
+      benchmark::RegisterBenchmark(name_of(code, *kernels).c_str(), [code, kernels](benchmark::State& state) {
+        Store& s = store();
+        s.params.EffectOp = code;
+        s.params.EffectAmount = 7;
+        for (auto _ : state) {
+          effects::palette_routine(s.params, 0x40000000, *kernels);
+          benchmark::ClobberMemory();
+        }
+      })->MinTime(0.1);  // sixty figures: short runs keep the whole benchmark to a minute or two
+    }
+  }
+  benchmark::RegisterBenchmark(sized("palette_memcpy", side).c_str(), [](benchmark::State& state) {
+    Store& s = store();
+    for (auto _ : state) {
+      std::memcpy(s.bytes.data() + 2 * buffer_bytes, s.bytes.data() + buffer_bytes, buffer_bytes);
+      benchmark::ClobberMemory();
+    }
+  })->MinTime(0.1);
+}
+
+double ns_per_pixel(double milliseconds) { return milliseconds * 1e6 / pixels; }
+
+void print_table(const Timings& ms) {
+  const std::string copy_name = sized("palette_memcpy", side);
+  if (!ms.count(copy_name)) return;
+  const double copy = ns_per_pixel(ms.at(copy_name));
+  std::printf("\nPalette routine at %d x %d, ns per pixel (ratio to memcpy, %.3f ns per pixel)\n", side, side, copy);
+  for (int code = 0; code < code_count; ++code) {
+    std::printf("  %2d %-16s", code, code_names[code]);
+    for (const effects::PaletteKernels* kernels : effects::supported_palette_kernels()) {
+      const std::string name = name_of(code, *kernels);
+      if (!ms.count(name)) continue;
+      const double time = ns_per_pixel(ms.at(name));
+      std::printf("  %-8s %7.3f (%5.2fx)", effects::instruction_set_name(kernels->set), time, time / copy);
+    }
+    std::printf("\n");
+  }
+  std::printf("palette kernels in use: %s\n", effects::instruction_set_name(effects::palette_kernels().set));
+}
+
+}  // namespace
+
+extern const BenchFamily palette_bench{register_benchmarks, print_table};
+
+}  // namespace effects_bench

@@ -1,0 +1,221 @@
+// The forms runtime's picture files: the loader reads the six formats at their natural
+// size and refuses everything else with PictureError; the saver writes a 24-bit bitmap
+// file with the bitmap's pixels, and a save that fails leaves an existing file whole and
+// nothing else behind. The samples are those of the end-to-end tests (tests/e2e/data).
+#include "runtime/win32/picture_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "runtime/win32/gdi_scope.h"
+#include "tests/support/win32/scoped_file.h"
+
+namespace runtime {
+namespace {
+
+std::wstring sample(const wchar_t* name) { return std::wstring(VORTELO_SAMPLES_FOLDER) + L"\\" + name; }
+
+// A folder of the test's own under the prefix's temporary folder, removed with what it holds.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    wchar_t temporary[MAX_PATH];
+    GetTempPathW(MAX_PATH, temporary);
+    path_ = std::wstring(temporary) + L"vortelo-picture-file-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(path_.c_str(), nullptr);
+  }
+  ~ScratchFolder() {
+    for (const std::wstring& name : names()) DeleteFileW((path_ + L"\\" + name).c_str());
+    RemoveDirectoryW(path_.c_str());
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  std::wstring operator/(const wchar_t* name) const { return path_ + L"\\" + name; }
+
+  std::vector<std::wstring> names() const {
+    std::vector<std::wstring> found;
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return found;
+    do {
+      if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) found.push_back(entry.cFileName);
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return found;
+  }
+
+ private:
+  std::wstring path_;
+};
+
+std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+TEST(PictureFileLoad, ReadsEachFormatAtItsNaturalSize) {
+  const struct {
+    const wchar_t* name;
+    int width, height;
+  } cases[] = {
+      {L"sample.bmp", 48, 32}, {L"sample.gif", 48, 32}, {L"sample.jpg", 48, 32},
+      {L"sample.wmf", 48, 32}, {L"sample.ico", 32, 32}, {L"sample.cur", 32, 32},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(narrow(c.name));
+    try {
+      const auto picture = load_picture_file(sample(c.name));
+      EXPECT_EQ(picture->width(), c.width);
+      EXPECT_EQ(picture->height(), c.height);
+    } catch (const PictureError& error) {
+      ADD_FAILURE() << "expected the picture to load, got PictureError: " << error.what();
+    }
+  }
+}
+
+TEST(PictureFileLoad, RefusesEachFormatCutShort) {
+  ScratchFolder folder;
+  const struct {
+    const wchar_t* name;
+    bool by_one_byte;  // else cut in half
+  } cases[] = {
+      {L"sample.bmp", false}, {L"sample.gif", false}, {L"sample.jpg", false}, {L"sample.wmf", false},
+      {L"sample.ico", false}, {L"sample.cur", false},
+      // The platform's decoder shows a bitmap with missing pixels; the loader checks it.
+      {L"sample.bmp", true},  {L"sample.jpg", true},
+  };
+  for (const auto& c : cases) {
+    const std::string whole = test_support::read_whole_file(sample(c.name));
+    ASSERT_FALSE(whole.empty()) << narrow(sample(c.name));
+    const std::size_t kept = c.by_one_byte ? whole.size() - 1 : whole.size() / 2;
+    SCOPED_TRACE(narrow(c.name) + " cut to " + std::to_string(kept) + " of " + std::to_string(whole.size()) +
+                 " bytes");
+    const test_support::ScopedFile cut(folder / c.name, whole.substr(0, kept));
+    EXPECT_THROW(load_picture_file(cut.path()), PictureError);
+  }
+}
+
+TEST(PictureFileLoad, RefusesWhatIsNoPictureFile) {
+  ScratchFolder folder;
+  const struct {
+    const char* what;
+    std::wstring path;
+  } cases[] = {
+      {"text under a picture's name", sample(L"not_a_picture.bmp")},
+      {"a bitmap cut in its pixels", sample(L"truncated.bmp")},
+      {"an empty file", sample(L"empty.bmp")},
+      {"a file that is not there", folder / L"vanished.bmp"},
+      {"a folder", std::wstring(VORTELO_SAMPLES_FOLDER)},
+      {"a device", L"CON"},
+      {"no name", L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_THROW(load_picture_file(c.path), PictureError);
+  }
+}
+
+constexpr int kWidth = 37, kHeight = 21;  // an odd width: rows of the file are padded
+
+COLORREF pattern(int x, int y) { return RGB(x * 6 + 3, y * 11 + 5, (x * y) & 0xFF); }
+
+GdiObject<HBITMAP> pattern_bitmap() {
+  const ScopedGetDC screen(nullptr);
+  GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen.get(), kWidth, kHeight));
+  const MemoryDC dc(screen.get());
+  const ScopedSelectObject selected(dc.get(), bitmap.get());
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) SetPixelV(dc.get(), x, y, pattern(x, y));
+  }
+  return bitmap;
+}
+
+// Checks the headers of a 24-bit bottom-up bitmap file and every pixel against the pattern.
+::testing::AssertionResult is_pattern_file(const std::string& bytes) {
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  const std::size_t row_bytes = (kWidth * 3 + 3) / 4 * 4;
+  const std::size_t expected_size = sizeof file + sizeof info + row_bytes * kHeight;
+  if (bytes.size() != expected_size) {
+    return ::testing::AssertionFailure() << "expected " << expected_size << " bytes, got " << bytes.size();
+  }
+  std::memcpy(&file, bytes.data(), sizeof file);
+  std::memcpy(&info, bytes.data() + sizeof file, sizeof info);
+  if (file.bfType != 0x4D42 || file.bfSize != expected_size || file.bfOffBits != sizeof file + sizeof info ||
+      info.biSize != sizeof info || info.biWidth != kWidth || info.biHeight != kHeight || info.biBitCount != 24 ||
+      info.biCompression != BI_RGB || info.biPlanes != 1) {
+    return ::testing::AssertionFailure() << "expected the headers of a " << kWidth << " x " << kHeight
+                                         << " 24-bit bottom-up bitmap; got type " << file.bfType << ", "
+                                         << info.biWidth << " x " << info.biHeight << " x " << info.biBitCount;
+  }
+  for (int y = 0; y < kHeight; ++y) {
+    const auto* row = reinterpret_cast<const std::uint8_t*>(bytes.data()) + file.bfOffBits +
+                      row_bytes * (kHeight - 1 - y);
+    for (int x = 0; x < kWidth; ++x) {
+      const COLORREF got = RGB(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]);
+      if (got != pattern(x, y)) {
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " (from the top): expected "
+                                             << std::hex << pattern(x, y) << ", got " << got;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(PictureFileSave, WritesABitmapFileOfThePixels) {
+  ScratchFolder folder;
+  const test_support::ScopedFile saved(folder / L"saved.bmp");
+  save_picture_file(pattern_bitmap().get(), saved.path());
+  EXPECT_TRUE(is_pattern_file(saved.read()));
+  EXPECT_EQ(folder.names(), std::vector<std::wstring>{L"saved.bmp"}) << "nothing else is left in the folder";
+}
+
+TEST(PictureFileSave, ReplacesAnExistingFile) {
+  ScratchFolder folder;
+  const test_support::ScopedFile saved(folder / L"saved.bmp", "an older file, longer than nothing");
+  save_picture_file(pattern_bitmap().get(), saved.path());
+  EXPECT_TRUE(is_pattern_file(saved.read()));
+  EXPECT_EQ(folder.names().size(), 1u);
+}
+
+TEST(PictureFileSave, AFailedSaveLeavesTheExistingFileWhole) {
+  ScratchFolder folder;
+  const std::string before = "the existing file";
+  const test_support::ScopedFile existing(folder / L"kept.bmp", before);
+  // Another program holds the file open and lets no one delete or replace it.
+  const HANDLE held = CreateFileW(existing.path().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_THROW(save_picture_file(pattern_bitmap().get(), existing.path()), PictureError);
+  CloseHandle(held);
+  EXPECT_EQ(existing.read(), before);
+  EXPECT_EQ(folder.names(), std::vector<std::wstring>{L"kept.bmp"}) << "the temporary file is removed";
+}
+
+TEST(PictureFileSave, RefusesFoldersThatCannotTakeTheFile) {
+  ScratchFolder folder;
+  const struct {
+    const char* what;
+    std::wstring path;
+  } cases[] = {
+      {"a folder that cannot be written", L"Z:\\proc\\vortelo.bmp"},
+      {"a folder that is not there", folder / L"missing\\photo.bmp"},
+      {"a name that is a folder", std::wstring(VORTELO_SAMPLES_FOLDER)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_THROW(save_picture_file(pattern_bitmap().get(), c.path), PictureError);
+  }
+  EXPECT_TRUE(folder.names().empty());
+}
+
+TEST(PictureFileSave, RefusesANullBitmap) {
+  ScratchFolder folder;
+  EXPECT_THROW(save_picture_file(nullptr, folder / L"none.bmp"), PictureError);
+  EXPECT_TRUE(folder.names().empty());
+}
+
+}  // namespace
+}  // namespace runtime
