@@ -114,20 +114,31 @@ def turned_furthest(machine, desktop):
     return best
 
 
+def show_sample_desktop(machine, work):
+    """Shows the sample desktop on the machine's screen and returns it."""
+    desktop = sample_desktop(machine.screen)
+    desktop.save(Path(work) / "sample-desktop.png")
+    machine.x11.set_root_picture(Path(work) / "sample-desktop.png")
+    wait_until(lambda: same_picture(machine.screenshot(), desktop, machine.screen.depth), 10,
+               "the sample desktop to show")
+    return desktop
+
+
+def shot_of_turning_saver(machine, desktop):
+    """Runs the saver over the desktop and returns its screenshot with the disks turned furthest."""
+    saver = machine.start_saver("/s", settings={ANTI_ALIAS: " 1"})
+    saver.wait_window(SAVER_CAPTION)
+    shot = turned_furthest(machine, desktop)
+    machine.x11.key("space")
+    saver.wait()
+    return shot
+
+
 def main(output):
     with tempfile.TemporaryDirectory(prefix="vortelo-sample-") as work:
         machine = Machine(Path(work), SCREEN)
         try:
-            desktop = sample_desktop(SCREEN)
-            desktop.save(Path(work) / "sample-desktop.png")
-            machine.x11.set_root_picture(Path(work) / "sample-desktop.png")
-            wait_until(lambda: same_picture(machine.screenshot(), desktop, SCREEN.depth), 10,
-                       "the sample desktop to show")
-            saver = machine.start_saver("/s", settings={ANTI_ALIAS: " 1"})
-            saver.wait_window(SAVER_CAPTION)
-            shot = turned_furthest(machine, desktop)
-            machine.x11.key("space")
-            saver.wait()
+            shot = shot_of_turning_saver(machine, show_sample_desktop(machine, work))
         finally:
             machine.close()
     picture = shot.resize(PICTURE_SIZE, Image.LANCZOS)

@@ -40,8 +40,10 @@ void Form::load() {
   }
   DWORD ex_style = look_.in_taskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
   if (look_.topmost) ex_style |= WS_EX_TOPMOST;
+  RECT outer{0, 0, pixels_x(look_.width), pixels_y(look_.height)};
+  if (look_.inner_size) AdjustWindowRectEx(&outer, style, FALSE, ex_style);
   create(ex_style, style, look_.caption.c_str(), nullptr, pixels_x(look_.left), pixels_y(look_.top),
-         pixels_x(look_.width), pixels_y(look_.height));
+         outer.right - outer.left, outer.bottom - outer.top);
   if (!exists()) return;
   set_key_preview(hwnd(), look_.key_preview);
   ++live_form_count;

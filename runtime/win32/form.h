@@ -24,6 +24,9 @@ struct FormLook {
   COLORREF back_color = RGB(0xC0, 0xC0, 0xC0);
   // Design place and size in twips.
   double left = 0, top = 0, width = 4800, height = 3600;
+  // The size is that of the inside; the outer size follows from the style and the
+  // system's metrics (caption and border heights differ between systems and themes).
+  bool inner_size = false;
 };
 
 class Form : public SurfaceWindow, public Container {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "saver/win32/vortelo_s.h"
+#include "settings_dialog/win32/vortelo_p.h"
 #include "startup/portable/mode.h"
 #include "startup/win32/settings_store.h"
 
@@ -13,7 +14,7 @@ bool instance_is_open() {
   // Both searches are always made. The wide API finds the Japanese caption whatever the
   // system's code page is.
   const bool saver = FindWindowW(nullptr, saver::kSaverCaption) != nullptr;
-  const bool settings = FindWindowW(nullptr, kSettingsCaption) != nullptr;
+  const bool settings = FindWindowW(nullptr, settings_dialog::kSettingsCaption) != nullptr;
   return saver || settings;
 }
 

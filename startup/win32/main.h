@@ -7,9 +7,6 @@
 
 namespace startup {
 
-// The caption that marks an open settings dialog (the saver's is the saver window's own).
-inline constexpr wchar_t kSettingsCaption[] = L"Vorteloの設定";
-
 // What Main hands over to. The program opens its real windows; tests record the calls.
 class StartupTargets {
  public:

@@ -2,13 +2,31 @@
 
 #include "runtime/win32/program.h"
 #include "saver/win32/vortelo_s.h"
+#include "settings_dialog/win32/vortelo_p.h"
 #include "startup/win32/preview_window.h"
+#include "startup/win32/settings_store.h"
 
 namespace startup {
 namespace {
 
 saver::SaverSettings saver_settings(const SettingsRecord& settings) {
   return {settings.RotationSpeed, settings.RotationCount, settings.AntiAliasOn};
+}
+
+std::int16_t SettingsRecord::*field_of(settings_dialog::Setting setting) {
+  switch (setting) {
+    case settings_dialog::Setting::RotationSpeed: return &SettingsRecord::RotationSpeed;
+    case settings_dialog::Setting::RotationCount: return &SettingsRecord::RotationCount;
+    case settings_dialog::Setting::AntiAliasValue: return &SettingsRecord::AntiAliasValue;
+  }
+  return nullptr;
+}
+
+// The dialog's writes go to the settings file under the keys the settings are loaded from.
+void store_setting(settings_dialog::Setting setting, std::string_view value_text) {
+  for (const SettingKey& key : kSettingKeys) {
+    if (key.field == field_of(setting)) WriteIni(kSettingsSection, key.name, value_text, settings_file());
+  }
 }
 
 }  // namespace
@@ -22,9 +40,12 @@ void ProgramWindows::open_preview() {
   window_ = std::move(preview);
 }
 
-// The settings dialog is still to come; until then the program ends as it would after
-// the dialog closed.
-void ProgramWindows::show_settings_dialog() {}
+void ProgramWindows::show_settings_dialog() {
+  SettingsRecord& settings = module_.Settings;
+  settings_dialog::Vortelo_P dialog({settings.RotationSpeed, settings.RotationCount, settings.AntiAliasValue},
+                                    store_setting);
+  dialog.show_modal();
+}
 
 void ProgramWindows::load_saver() {
   auto saver = std::make_unique<saver::Vortelo_S>(saver_settings(module_.Settings), module_.Session);

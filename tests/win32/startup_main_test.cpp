@@ -4,6 +4,7 @@
 #include "startup/win32/main.h"
 
 #include "saver/win32/vortelo_s.h"
+#include "settings_dialog/win32/vortelo_p.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ class CaptionWindow : public runtime::Form {
 };
 
 TEST_F(MainTest, AnOpenSaverOrSettingsWindowEndsEveryStart) {
-  for (const wchar_t* caption : {saver::kSaverCaption, kSettingsCaption}) {
+  for (const wchar_t* caption : {saver::kSaverCaption, settings_dialog::kSettingsCaption}) {
     CaptionWindow running(caption);
     for (const wchar_t* command_line : {L"/s", L"/c", L"/p 1234", L""}) {
       VorteloB fresh;

@@ -41,13 +41,13 @@ def command_line_arguments(command_line):
 class Program:
     """A Windows program started on a machine."""
 
-    def __init__(self, machine, exe, arguments, folder, log_stem):
+    def __init__(self, machine, exe, arguments, folder, log_stem, env):
         self.machine = machine
         self.exe = Path(exe)
         self.folder = Path(folder)
         self._start_mark = machine.watch.mark()
         self._end_mark = None
-        self.process = Process(["wine", exe, *arguments], env=machine.prefix.env, log_stem=log_stem,
+        self.process = Process(["wine", exe, *arguments], env=env, log_stem=log_stem,
                                cwd=folder)
         self.pid = self.process.pid
 
@@ -142,10 +142,12 @@ class Machine:
         folder.mkdir()
         return folder
 
-    def start(self, exe, *arguments, folder=None):
-        """Starts a Windows program with these arguments; its output goes to files in `folder`."""
+    def start(self, exe, *arguments, folder=None, locale=None):
+        """Starts a Windows program with these arguments; its output goes to files in `folder`.
+        `locale` (e.g. "C") replaces the Japanese locale, and with it the ANSI code page."""
         folder = Path(folder) if folder else self._run_folder()
-        program = Program(self, exe, [str(a) for a in arguments], folder, folder / Path(exe).stem)
+        env = dict(self.prefix.env, LC_ALL=locale) if locale else self.prefix.env
+        program = Program(self, exe, [str(a) for a in arguments], folder, folder / Path(exe).stem, env)
         self._programs.append(program)
         return program
 
@@ -153,16 +155,17 @@ class Machine:
         """Starts one of the helper programs of tests/helpers."""
         return self.start(helper_path(name), *arguments)
 
-    def start_saver(self, command_line="", settings=None, program=None):
+    def start_saver(self, command_line="", settings=None, program=None, locale=None):
         """Starts a private copy of the screen saver (`program`, by default the build's) with
         this command line (the text after the program's name, e.g. "/p 1234"); `settings`, when
-        given, becomes its settings file (see settings_file.settings_bytes)."""
+        given, becomes its settings file (see settings_file.settings_bytes); `locale` as for
+        start()."""
         arguments = command_line_arguments(command_line)
         folder = self._run_folder()
         exe = shutil.copy2(program or program_path(), folder)
         if settings is not None:
             (folder / FILE_NAME).write_bytes(settings_bytes(settings))
-        return self.start(exe, *arguments, folder=folder)
+        return self.start(exe, *arguments, folder=folder, locale=locale)
 
     def helper_output(self, name, *arguments, timeout=20):
         """Runs a helper program to its end and returns what it printed (CRLF turned to LF)."""
