@@ -6,6 +6,7 @@ with no box."""
 import numpy as np
 
 from harness import wait_until
+from harness.polling import wait_for
 from workbench_session import COLOUR_TITLE, DialogDriver, colour_number, define_colour
 
 CUSTOM = (17, 203, 89)  # not among the dialog's basic colours
@@ -26,32 +27,35 @@ class ColourProbe(DialogDriver):
         return wait_until(lambda: len(self.results()) >= count and self.results(), 10,
                           lambda: f"{count} results from colour_probe; it printed {self.results()}")
 
-    def dialog_shows(self, rgb):
-        """Whether the colour dialog now on the screen shows `rgb` anywhere, once it has drawn
-        its basic colours."""
+    def wait_offered(self, rgb, offered, what):
+        """Waits until the colour dialog on the screen has drawn its basic colours and shows
+        `rgb` somewhere (`offered`) or nowhere; `what` names the expectation."""
         dialog = self.wait_window(COLOUR_TITLE)
         x, y, width, height = self.x11.geometry(dialog)
 
-        def drawn():
-            pixels = np.asarray(self.machine.screenshot())[y:y + height, x:x + width]
-            return (pixels,) if (pixels == BASIC_RED).all(axis=2).any() else None
+        def look():
+            return np.asarray(self.machine.screenshot())[y:y + height, x:x + width]
 
-        (pixels,) = wait_until(drawn, 10, "the colour dialog to draw its basic colours")
-        return bool((pixels == rgb).all(axis=2).any())
+        def shows(pixels, colour):
+            return bool((pixels == colour).all(axis=2).any())
+
+        wait_for(look, lambda pixels: shows(pixels, BASIC_RED) and shows(pixels, rgb) == offered, 10, what,
+                 lambda pixels: f"a dialog with{'' if shows(pixels, BASIC_RED) else 'out'} its basic colours, "
+                                f"{rgb} {'shown' if shows(pixels, rgb) else 'nowhere'}")
 
 
 def test_custom_colours_are_offered_again_on_the_same_instance_only(machine):
     probe = ColourProbe(machine, "aab")
 
-    assert not probe.dialog_shows(CUSTOM), "the first dialog of an instance offers sixteen black custom colours"
+    probe.wait_offered(CUSTOM, False, "the first dialog of an instance offers sixteen black custom colours")
     define_colour(probe, CUSTOM, add_to_custom=True)
     assert probe.wait_results(1) == [("a", colour_number(CUSTOM))]
 
-    assert probe.dialog_shows(CUSTOM), "the next dialog of the same instance offers the custom colour"
+    probe.wait_offered(CUSTOM, True, "the next dialog of the same instance offers the custom colour")
     probe.x11.key("Escape")
     assert probe.wait_results(2)[1] == ("a", -1), "a cancelled dialog gives -1"
 
-    assert not probe.dialog_shows(CUSTOM), "another instance has custom colours of its own"
+    probe.wait_offered(CUSTOM, False, "another instance has custom colours of its own")
     probe.x11.key("Return")
     assert probe.wait_results(3)[2] == ("b", 0), "with nothing chosen the dialog gives its starting black"
     assert probe.program.wait() == 0

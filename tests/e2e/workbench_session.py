@@ -9,7 +9,7 @@ from PIL import Image
 
 from harness import wait_until
 from harness.paths import workbench_path
-from harness.polling import WaitTimeout
+from harness.polling import WaitTimeout, wait_for
 from harness.wine import WinePrefix
 
 CAPTION = "VorteloFx"
@@ -118,7 +118,8 @@ class Workbench(DialogDriver):
         self.window = self.program.wait_window(CAPTION)
         self.area = self._client_area()
         # Ready once the box shows its starting picture: back colour at the corner, picture in the middle.
-        wait_until(self._shows_start_picture, 10, lambda: f"{CAPTION} to show its starting picture")
+        wait_for(self.shown, self._is_start_picture, 10, f"{CAPTION} to show its starting picture",
+                 lambda shown: f"the corner {tuple(shown[0, 0])}, the middle {tuple(self._middle(shown))}")
 
     def _client_area(self, *outer_size):
         """(x, y, width, height) of the client area on the screen, after giving the window
@@ -133,9 +134,11 @@ class Workbench(DialogDriver):
     def size(self):
         return self.area[2], self.area[3]
 
-    def _shows_start_picture(self):
-        shown = self.shown()
-        return tuple(shown[0, 0]) == BACK_COLOUR and tuple(shown[self.size[1] // 2, self.size[0] // 2]) != BACK_COLOUR
+    def _middle(self, shown):
+        return shown[self.size[1] // 2, self.size[0] // 2]
+
+    def _is_start_picture(self, shown):
+        return tuple(shown[0, 0]) == BACK_COLOUR and tuple(self._middle(shown)) != BACK_COLOUR
 
     def shown(self):
         """The picture box as the screen shows it now (RGB array)."""
@@ -144,14 +147,7 @@ class Workbench(DialogDriver):
 
     def wait_view(self, view, timeout=5, what="the expected picture"):
         """Polls the screen until the box shows `view`; returns what it showed."""
-        last = [None]
-
-        def shows():
-            last[0] = self.shown()
-            return view.matches(last[0])
-
-        wait_until(shows, timeout, lambda: f"the box to show {what}; it last showed {view.describe(last[0])}")
-        return last[0]
+        return wait_for(self.shown, view.matches, timeout, f"the box to show {what}", view.describe)
 
     # The menus, by their access keys.
     def command(self, menu_key, command_key):
