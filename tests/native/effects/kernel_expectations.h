@@ -4,8 +4,10 @@
 // reports must be offered, so a lost fast path fails its test instead of skipping it.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "effects/portable/cpu_features.h"
 
@@ -39,6 +41,43 @@ inline bool processor_reports(std::string_view set) {
       GTEST_SKIP() << (set) << " is not in this build or not supported by this processor";           \
     }                                                                                                  \
   } while (false)
+
+// A routine family's table, through the lookups its header declares.
+template <class Kernels>
+struct KernelFamily {
+  const Kernels& portable;
+  const Kernels& (*fastest)(effects::InstructionSet up_to);
+  std::span<const Kernels* const> (*supported)();
+  const Kernels* (*find)(std::string_view name);
+};
+
+// The fixture of a family's fast-path test: the parameter names the kernel set, which
+// SetUp finds, or fails or skips on as EXPECT_KERNELS_OR_SKIP says.
+template <const auto& Family>
+class FastKernels : public testing::TestWithParam<const char*> {
+ protected:
+  using Kernels = std::remove_cvref_t<decltype(Family.portable)>;
+  void SetUp() override {
+    kernels_ = Family.find(GetParam());
+    EXPECT_KERNELS_OR_SKIP(kernels_, GetParam());
+  }
+  const Kernels* kernels_ = nullptr;
+};
+
+// A kernel set's name as a test parameter's name.
+inline std::string kernel_set_param_name(const testing::TestParamInfo<const char*>& info) { return info.param; }
+
+// The table starts with the portable set, hands out the last supported one by default
+// and the portable one when asked for nothing faster, and knows no made-up name.
+template <class Kernels>
+void expect_table_order(const KernelFamily<Kernels>& family) {
+  const auto supported = family.supported();
+  ASSERT_FALSE(supported.empty());
+  EXPECT_EQ(supported.front()->set, effects::InstructionSet::portable);
+  EXPECT_EQ(&family.fastest(effects::fastest_instruction_set), supported.back());
+  EXPECT_EQ(&family.fastest(effects::InstructionSet::portable), &family.portable);
+  EXPECT_EQ(family.find("no such kernels"), nullptr);
+}
 
 // Every instruction set the engine may run here, named for test parameters.
 inline std::string instruction_set_param_name(const testing::TestParamInfo<effects::InstructionSet>& info) {

@@ -58,29 +58,20 @@ std::vector<std::uint8_t> run(const Case& c, const MagnifyKernels& kernels, std:
   });
 }
 
-class FastMagnify : public testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    kernels_ = effects::find_magnify_kernels(GetParam());
-    EXPECT_KERNELS_OR_SKIP(kernels_, GetParam());
-  }
-  const MagnifyKernels* kernels_ = nullptr;
-};
+constexpr KernelFamily<MagnifyKernels> magnify_family{effects::portable_magnify_kernels, effects::magnify_kernels,
+                                                      effects::supported_magnify_kernels,
+                                                      effects::find_magnify_kernels};
+
+using FastMagnify = FastKernels<magnify_family>;
 
 TEST_P(FastMagnify, GivesThePortableBytes) {
   expect_portable_bytes(1500, make_case, describe, run, effects::portable_magnify_kernels, *kernels_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, FastMagnify, testing::Values("sse2", "avx2"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kernels, FastMagnify, testing::Values("sse2", "avx2"), kernel_set_param_name);
 
 TEST(MagnifyKernelTable, StartsWithThePortablePassesAndUsesTheLastSupported) {
-  const auto supported = effects::supported_magnify_kernels();
-  ASSERT_FALSE(supported.empty());
-  EXPECT_EQ(supported.front()->set, effects::InstructionSet::portable);
-  EXPECT_EQ(&effects::magnify_kernels(), supported.back());
-  EXPECT_EQ(&effects::magnify_kernels(effects::InstructionSet::portable), &effects::portable_magnify_kernels);
-  EXPECT_EQ(effects::find_magnify_kernels("no such kernels"), nullptr);
+  expect_table_order(magnify_family);
 }
 
 }  // namespace

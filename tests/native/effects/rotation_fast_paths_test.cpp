@@ -57,31 +57,22 @@ std::vector<std::uint8_t> run(const Case& c, const RotationKernels& kernels, std
   });
 }
 
-class FastRotation : public testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    kernels_ = effects::find_rotation_kernels(GetParam());
-    EXPECT_KERNELS_OR_SKIP(kernels_, GetParam());
-  }
-  const RotationKernels* kernels_ = nullptr;
-};
+constexpr KernelFamily<RotationKernels> rotation_family{effects::portable_rotation_kernels, effects::rotation_kernels,
+                                                        effects::supported_rotation_kernels,
+                                                        effects::find_rotation_kernels};
+
+using FastRotation = FastKernels<rotation_family>;
 
 TEST_P(FastRotation, GivesThePortableBytes) {
   expect_portable_bytes(1500, make_case, describe, run, effects::portable_rotation_kernels, *kernels_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, FastRotation, testing::Values("sse2", "avx2"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kernels, FastRotation, testing::Values("sse2", "avx2"), kernel_set_param_name);
 
 TEST(RotationKernelTable, StartsWithThePortablePassesAndUsesTheLastSupported) {
-  const auto supported = effects::supported_rotation_kernels();
-  ASSERT_FALSE(supported.empty());
-  EXPECT_EQ(supported.front()->set, effects::InstructionSet::portable);
-  EXPECT_EQ(&effects::rotation_kernels(), supported.back());
-  EXPECT_EQ(&effects::rotation_kernels(effects::InstructionSet::portable), &effects::portable_rotation_kernels);
+  expect_table_order(rotation_family);
   EXPECT_EQ(&effects::rotation_kernels(effects::InstructionSet::mmx), &effects::portable_rotation_kernels)
       << "no MMX rotation: the set below it";
-  EXPECT_EQ(effects::find_rotation_kernels("no such kernels"), nullptr);
 }
 
 }  // namespace
