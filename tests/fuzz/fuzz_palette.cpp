@@ -1,6 +1,5 @@
 // The palette routine over every kernel set with any size, code, amount and seed; then
 // both members through an engine.
-#include "effects/cli/fx_run.h"
 #include "effects/portable/palette.h"
 #include "tests/fuzz/fuzz_family.h"
 
@@ -31,15 +30,12 @@ void fuzz_members(FuzzedDataProvider& data) {
   const bool auto_draw = data.ConsumeBool();
   std::optional<std::uint32_t> seed;
   if (data.ConsumeBool()) seed = data.ConsumeIntegral<std::uint32_t>();
-  const auto back = data.ConsumeIntegral<std::uint32_t>();
-  const effects::Picture picture = fuzz_picture(data, width, height);
-  fx_cli::run_member(picture, [&](effects::PictureEngine& engine) {
-    engine.AutoDraw(auto_draw);
+  run_fuzzed_member(data, width, height, auto_draw, [&](effects::PictureEngine& engine) {
     engine.ASM_PalEffects(op, amount, colour);
     engine.ASM_IncrementalPalEffects(op, amount, seed);
     engine.UndoLastDontDraw();
     engine.ResetPic();
-  }, back);
+  });
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <bit>
 #include <vector>
 
-#include "effects/cli/fx_run.h"
 #include "effects/portable/pixel_effects.h"
 #include "tests/fuzz/fuzz_family.h"
 
@@ -37,13 +36,10 @@ void fuzz_member(FuzzedDataProvider& data) {
   const auto amount = data.ConsumeIntegral<std::int16_t>();
   const auto colour = data.ConsumeIntegral<std::int32_t>();
   const bool auto_draw = data.ConsumeBool();
-  const auto back = data.ConsumeIntegral<std::uint32_t>();
-  const effects::Picture picture = fuzz_picture(data, width, height);
-  fx_cli::run_member(picture, [&](effects::PictureEngine& engine) {
-    engine.AutoDraw(auto_draw);
+  run_fuzzed_member(data, width, height, auto_draw, [&](effects::PictureEngine& engine) {
     engine.ASM_PixelEffects(op, amount, colour);
     engine.ASM_PixelEffects(op, amount);
-  }, back);
+  });
 }
 
 }  // namespace
