@@ -80,6 +80,38 @@ std::vector<std::uint8_t> work_after(int width, int height, int op, std::uint32_
   return {store.begin() + bytes, store.begin() + 2 * bytes};
 }
 
+// A case of a routine that turns or scales around a centre (A, B) by a whole number C.
+struct CentredCase {
+  int width;
+  int height;
+  float A;
+  float B;
+  std::int32_t C;
+  int op;
+  std::uint32_t colour;
+};
+
+inline std::string describe_centred(int number, const CentredCase& c) {
+  return "case " + std::to_string(number) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+         ", C " + std::to_string(c.C) + ", A " + std::to_string(c.A) + ", B " + std::to_string(c.B) + ", op " +
+         std::to_string(c.op);
+}
+
+// Case `number`, seeded by it: random sides, C from pick_C(random), a random centre, an
+// op code from 0 to `last_op` and a random colour.
+template <class PickC>
+CentredCase random_centred_case(int number, int last_op, PickC pick_C) {
+  std::mt19937 random(static_cast<std::uint32_t>(number));
+  CentredCase c{};
+  c.width = random_side(random);
+  c.height = random_side(random);
+  c.C = pick_C(random);
+  random_centre(random, c.width, c.height, c.A, c.B);
+  c.op = std::uniform_int_distribution<int>(0, last_op)(random);
+  c.colour = static_cast<std::uint32_t>(random());
+  return c;
+}
+
 // Cases 1..count: make_case(number) gives a case with `width`; run(case, kernels,
 // prefill, seed) the work buffer after the routine.
 template <class MakeCase, class Describe, class Run, class Kernels>
@@ -93,6 +125,20 @@ void expect_portable_bytes(int count, MakeCase make_case, Describe describe, Run
     const std::string difference = fast_path_difference(expected, actual, c.width, 0xA5);
     ASSERT_TRUE(difference.empty()) << describe(number, c) << ": " << difference;
   }
+}
+
+// expect_portable_bytes for a centred routine(params, A, B, C, kernels): 1500 cases.
+template <class Kernels>
+void expect_centred_portable_bytes(CentredCase (*make_case)(int number),
+                                   void (*routine)(const effects::EffectParams&, float, float, std::int32_t,
+                                                   const Kernels&),
+                                   const Kernels& portable, const Kernels& fast) {
+  const auto run = [&](const CentredCase& c, const Kernels& kernels, std::uint8_t prefill, std::uint32_t seed) {
+    return work_after(c.width, c.height, c.op, c.colour, prefill, seed, [&](const effects::EffectParams& params) {
+      routine(params, c.A, c.B, c.C, kernels);
+    });
+  };
+  expect_portable_bytes(1500, make_case, describe_centred, run, portable, fast);
 }
 
 }  // namespace effects_test

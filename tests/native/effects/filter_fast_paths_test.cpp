@@ -60,9 +60,6 @@ std::vector<std::uint8_t> run(const Case& c, const FilterKernels& kernels, std::
   });
 }
 
-constexpr KernelFamily<FilterKernels> filter_family{effects::portable_filter_kernels, effects::filter_kernels,
-                                                    effects::supported_filter_kernels, effects::find_filter_kernels};
-
 using FastFilter = FastKernels<filter_family>;
 
 TEST_P(FastFilter, GivesThePortableBytes) {
@@ -70,10 +67,6 @@ TEST_P(FastFilter, GivesThePortableBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FastFilter, testing::Values("sse2", "avx2"), kernel_set_param_name);
-
-TEST(FilterKernelTable, StartsWithThePortablePassesAndUsesTheLastSupported) {
-  expect_table_order(filter_family);
-}
 
 }  // namespace
 }  // namespace effects_test

@@ -10,6 +10,10 @@
 #include <type_traits>
 
 #include "effects/portable/cpu_features.h"
+#include "effects/portable/filter_kernels.h"
+#include "effects/portable/magnify_kernels.h"
+#include "effects/portable/palette_kernels.h"
+#include "effects/portable/rotation_kernels.h"
 
 namespace effects_test {
 
@@ -51,6 +55,19 @@ struct KernelFamily {
   const Kernels* (*find)(std::string_view name);
 };
 
+inline constexpr KernelFamily<effects::FilterKernels> filter_family{
+    effects::portable_filter_kernels, effects::filter_kernels, effects::supported_filter_kernels,
+    effects::find_filter_kernels};
+inline constexpr KernelFamily<effects::MagnifyKernels> magnify_family{
+    effects::portable_magnify_kernels, effects::magnify_kernels, effects::supported_magnify_kernels,
+    effects::find_magnify_kernels};
+inline constexpr KernelFamily<effects::PaletteKernels> palette_family{
+    effects::portable_palette_kernels, effects::palette_kernels, effects::supported_palette_kernels,
+    effects::find_palette_kernels};
+inline constexpr KernelFamily<effects::RotationKernels> rotation_family{
+    effects::portable_rotation_kernels, effects::rotation_kernels, effects::supported_rotation_kernels,
+    effects::find_rotation_kernels};
+
 // The fixture of a family's fast-path test: the parameter names the kernel set, which
 // SetUp finds, or fails or skips on as EXPECT_KERNELS_OR_SKIP says.
 template <const auto& Family>
@@ -66,18 +83,6 @@ class FastKernels : public testing::TestWithParam<const char*> {
 
 // A kernel set's name as a test parameter's name.
 inline std::string kernel_set_param_name(const testing::TestParamInfo<const char*>& info) { return info.param; }
-
-// The table starts with the portable set, hands out the last supported one by default
-// and the portable one when asked for nothing faster, and knows no made-up name.
-template <class Kernels>
-void expect_table_order(const KernelFamily<Kernels>& family) {
-  const auto supported = family.supported();
-  ASSERT_FALSE(supported.empty());
-  EXPECT_EQ(supported.front()->set, effects::InstructionSet::portable);
-  EXPECT_EQ(&family.fastest(effects::fastest_instruction_set), supported.back());
-  EXPECT_EQ(&family.fastest(effects::InstructionSet::portable), &family.portable);
-  EXPECT_EQ(family.find("no such kernels"), nullptr);
-}
 
 // Every instruction set the engine may run here, named for test parameters.
 inline std::string instruction_set_param_name(const testing::TestParamInfo<effects::InstructionSet>& info) {

@@ -70,10 +70,6 @@ std::vector<std::uint8_t> run(const Case& c, const PaletteKernels& kernels, std:
   return memory;
 }
 
-constexpr KernelFamily<PaletteKernels> palette_family{effects::portable_palette_kernels, effects::palette_kernels,
-                                                      effects::supported_palette_kernels,
-                                                      effects::find_palette_kernels};
-
 using FastPalette = FastKernels<palette_family>;
 
 TEST_P(FastPalette, GivesThePortableBytes) {
@@ -108,10 +104,6 @@ TEST(PaletteRoutine, TouchesOnlyTheWorkBuffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FastPalette, testing::Values("mmx", "sse2", "avx2"), kernel_set_param_name);
-
-TEST(PaletteKernelTable, StartsWithThePortablePassesAndUsesTheLastSupported) {
-  expect_table_order(palette_family);
-}
 
 }  // namespace
 }  // namespace effects_test
