@@ -55,18 +55,15 @@ struct KernelFamily {
   const Kernels* (*find)(std::string_view name);
 };
 
-inline constexpr KernelFamily<effects::FilterKernels> filter_family{
-    effects::portable_filter_kernels, effects::filter_kernels, effects::supported_filter_kernels,
-    effects::find_filter_kernels};
-inline constexpr KernelFamily<effects::MagnifyKernels> magnify_family{
-    effects::portable_magnify_kernels, effects::magnify_kernels, effects::supported_magnify_kernels,
-    effects::find_magnify_kernels};
-inline constexpr KernelFamily<effects::PaletteKernels> palette_family{
-    effects::portable_palette_kernels, effects::palette_kernels, effects::supported_palette_kernels,
-    effects::find_palette_kernels};
-inline constexpr KernelFamily<effects::RotationKernels> rotation_family{
-    effects::portable_rotation_kernels, effects::rotation_kernels, effects::supported_rotation_kernels,
-    effects::find_rotation_kernels};
+// Each family's header names its lookups after the family.
+#define EFFECTS_KERNEL_FAMILY(family)                                                                        \
+  {effects::portable_##family##_kernels, effects::family##_kernels, effects::supported_##family##_kernels, \
+   effects::find_##family##_kernels}
+inline constexpr KernelFamily<effects::FilterKernels> filter_family EFFECTS_KERNEL_FAMILY(filter);
+inline constexpr KernelFamily<effects::MagnifyKernels> magnify_family EFFECTS_KERNEL_FAMILY(magnify);
+inline constexpr KernelFamily<effects::PaletteKernels> palette_family EFFECTS_KERNEL_FAMILY(palette);
+inline constexpr KernelFamily<effects::RotationKernels> rotation_family EFFECTS_KERNEL_FAMILY(rotation);
+#undef EFFECTS_KERNEL_FAMILY
 
 // The fixture of a family's fast-path test: the parameter names the kernel set, which
 // SetUp finds, or fails or skips on as EXPECT_KERNELS_OR_SKIP says.
