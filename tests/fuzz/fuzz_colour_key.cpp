@@ -16,10 +16,8 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record(data);
+  effects::EffectParams params = fuzz_record<std::int16_t>(data, 10, -2, 30);
   const int width = params.PicWidth, height = params.PicHeight;
-  params.EffectOp = data.ConsumeIntegralInRange(-1, 10);
-  params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(-2, 30) : data.ConsumeIntegral<std::int16_t>();
   // Key black or white, so that the provider's zeros and 0xFF runs make key pixels.
   params.EffectColor = data.ConsumeBool() ? (data.ConsumeBool() ? 0u : 0xFFFFFFu) : data.ConsumeIntegral<std::uint32_t>();
   const float A = fuzz_coordinate(data, width), B = fuzz_coordinate(data, height);

@@ -39,6 +39,16 @@ inline effects::EffectParams fuzz_record(FuzzedDataProvider& data) {
   return params;
 }
 
+// A record with a fuzzed size, an op code from -1 to `last_op` and an amount, often
+// within low..high, else any value of Amount.
+template <class Amount = std::int32_t>
+effects::EffectParams fuzz_record(FuzzedDataProvider& data, int last_op, int low, int high) {
+  effects::EffectParams params = fuzz_record(data);
+  params.EffectOp = data.ConsumeIntegralInRange(-1, last_op);
+  params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(low, high) : data.ConsumeIntegral<Amount>();
+  return params;
+}
+
 // W x H pixels from the provider (zeros once it runs dry).
 inline effects::Picture fuzz_picture(FuzzedDataProvider& data, int width, int height) {
   effects::Picture picture{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};

@@ -8,10 +8,8 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record(data);
+  effects::EffectParams params = fuzz_record(data, 21, -300, 300);
   const int width = params.PicWidth, height = params.PicHeight;
-  params.EffectOp = data.ConsumeIntegralInRange(-1, 21);
-  params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(-300, 300) : data.ConsumeIntegral<std::int32_t>();
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   const auto A = data.ConsumeIntegral<std::uint32_t>();
   const std::vector<std::uint8_t> start = fuzz_store(data, width, height);

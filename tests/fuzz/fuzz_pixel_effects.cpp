@@ -12,10 +12,8 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record(data);
+  effects::EffectParams params = fuzz_record(data, 6, -1, 9);
   const int width = params.PicWidth, height = params.PicHeight;
-  params.EffectOp = data.ConsumeIntegralInRange(-1, 6);
-  params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1, 9) : data.ConsumeIntegral<std::int32_t>();
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   std::vector<float> table(data.ConsumeIntegralInRange(0, height + 1));
   for (float& entry : table) {
