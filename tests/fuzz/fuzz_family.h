@@ -81,11 +81,12 @@ inline void require_same(bool same, const char* what) {
 }
 
 // Runs `routine(params, kernels)` for every set in `sets` (the portable one first), each
-// on its own copy of `start` as the store; a set that leaves other bytes than the
+// on its own copy of a store from the provider; a set that leaves other bytes than the
 // portable one is a finding.
 template <class Kernels, class Routine>
-void require_same_over_sets(std::span<const Kernels* const> sets, effects::EffectParams params,
-                            const std::vector<std::uint8_t>& start, Routine routine) {
+void require_same_over_sets(FuzzedDataProvider& data, std::span<const Kernels* const> sets,
+                            effects::EffectParams params, Routine routine) {
+  const std::vector<std::uint8_t> start = fuzz_store(data, params.PicWidth, params.PicHeight);
   std::vector<std::uint8_t> expected;
   for (const Kernels* kernels : sets) {
     std::vector<std::uint8_t> store = start;
@@ -107,14 +108,12 @@ void fuzz_centred_routine(FuzzedDataProvider& data, int last_op, std::int32_t c_
                           std::span<const Kernels* const> sets,
                           void (*routine)(const effects::EffectParams&, float, float, std::int32_t, const Kernels&)) {
   effects::EffectParams params = fuzz_record(data);
-  const int width = params.PicWidth, height = params.PicHeight;
   params.EffectOp = data.ConsumeIntegralInRange(-1, last_op);
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
-  const float A = fuzz_coordinate(data, width), B = fuzz_coordinate(data, height);
+  const float A = fuzz_coordinate(data, params.PicWidth), B = fuzz_coordinate(data, params.PicHeight);
   const std::int32_t C =
       data.ConsumeBool() ? data.ConsumeIntegralInRange(-c_limit, c_limit) : data.ConsumeIntegral<std::int32_t>();
-  const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
-  require_same_over_sets(sets, params, start, [&](const effects::EffectParams& on, const Kernels& kernels) {
+  require_same_over_sets(data, sets, params, [&](const effects::EffectParams& on, const Kernels& kernels) {
     routine(on, A, B, C, kernels);
   });
 }

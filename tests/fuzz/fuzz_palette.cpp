@@ -9,15 +9,11 @@ namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
   effects::EffectParams params = fuzz_record(data, 21, -300, 300);
-  const int width = params.PicWidth, height = params.PicHeight;
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   const auto A = data.ConsumeIntegral<std::uint32_t>();
-  const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
-
-  const auto run = [&](const effects::EffectParams& on, const auto& kernels) {
-    effects::palette_routine(on, A, kernels);
-  };
-  require_same_over_sets(effects::supported_palette_kernels(), params, start, run);
+  require_same_over_sets(
+      data, effects::supported_palette_kernels(), params,
+      [&](const effects::EffectParams& on, const auto& kernels) { effects::palette_routine(on, A, kernels); });
 }
 
 void fuzz_members(FuzzedDataProvider& data) {

@@ -13,19 +13,17 @@ namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
   effects::EffectParams params = fuzz_record(data, 6, -1, 9);
-  const int width = params.PicWidth, height = params.PicHeight;
+  const int height = params.PicHeight;
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   std::vector<float> table(data.ConsumeIntegralInRange(0, height + 1));
   for (float& entry : table) {
     entry = data.ConsumeBool() ? std::bit_cast<float>(data.ConsumeIntegral<std::uint32_t>())
                                : data.ConsumeFloatingPointInRange(-2.0f, height + 2.0f);
   }
-  const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
-
-  const auto run = [&](const effects::EffectParams& on, const auto& kernels) {
-    effects::pixel_effects_routine(on, table, kernels);
-  };
-  require_same_over_sets(effects::supported_filter_kernels(), params, start, run);
+  require_same_over_sets(data, effects::supported_filter_kernels(), params,
+                         [&](const effects::EffectParams& on, const auto& kernels) {
+                           effects::pixel_effects_routine(on, table, kernels);
+                         });
 }
 
 void fuzz_member(FuzzedDataProvider& data) {
