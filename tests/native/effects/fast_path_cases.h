@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -97,17 +98,27 @@ inline std::string describe_centred(int number, const CentredCase& c) {
          std::to_string(c.op);
 }
 
-// Case `number`, seeded by it: random sides, C from pick_C(random), a random centre, an
-// op code from 0 to `last_op` and a random colour.
-template <class PickC>
-CentredCase random_centred_case(int number, int last_op, PickC pick_C) {
+// How a family's centred cases pick C and the op code.
+struct CentredCases {
+  int last_op;                     // op codes 0..last_op
+  std::span<const int> notable_C;  // half the cases take one of these,
+  int low_C, high_C;               // the others any C in low_C..high_C,
+  std::int32_t C_offset = 0;       // then C_offset is added
+};
+
+// Case `number`, seeded by it: random sides, C as `cases` says, a random centre, an op
+// code and a random colour.
+inline CentredCase random_centred_case(int number, const CentredCases& cases) {
   std::mt19937 random(static_cast<std::uint32_t>(number));
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   CentredCase c{};
   c.width = random_side(random);
   c.height = random_side(random);
-  c.C = pick_C(random);
+  const int last_notable = static_cast<int>(cases.notable_C.size()) - 1;
+  c.C = cases.C_offset + (pick(0, 1) == 0 ? cases.notable_C[static_cast<std::size_t>(pick(0, last_notable))]
+                                          : pick(cases.low_C, cases.high_C));
   random_centre(random, c.width, c.height, c.A, c.B);
-  c.op = std::uniform_int_distribution<int>(0, last_op)(random);
+  c.op = pick(0, cases.last_op);
   c.colour = static_cast<std::uint32_t>(random());
   return c;
 }
@@ -129,10 +140,11 @@ void expect_portable_bytes(int count, MakeCase make_case, Describe describe, Run
 
 // expect_portable_bytes for a centred routine(params, A, B, C, kernels): 1500 cases.
 template <class Kernels>
-void expect_centred_portable_bytes(CentredCase (*make_case)(int number),
+void expect_centred_portable_bytes(const CentredCases& cases,
                                    void (*routine)(const effects::EffectParams&, float, float, std::int32_t,
                                                    const Kernels&),
                                    const Kernels& portable, const Kernels& fast) {
+  const auto make_case = [&](int number) { return random_centred_case(number, cases); };
   const auto run = [&](const CentredCase& c, const Kernels& kernels, std::uint8_t prefill, std::uint32_t seed) {
     return work_after(c.width, c.height, c.op, c.colour, prefill, seed, [&](const effects::EffectParams& params) {
       routine(params, c.A, c.B, c.C, kernels);

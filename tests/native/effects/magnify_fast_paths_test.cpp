@@ -15,18 +15,14 @@
 namespace effects_test {
 namespace {
 
-CentredCase make_case(int number) {
-  return random_centred_case(number, 1, [](std::mt19937& random) {
-    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    static const int tenths[] = {10, 20, 5, 12, 18, 15, 1, 0, -10, 100, 7, 3};
-    return pick(0, 1) == 0 ? tenths[pick(0, 11)] : pick(-60, 60);
-  });
-}
+// C is the factor in tenths: often a notable one, else any from -60 to 60.
+constexpr int tenths[] = {10, 20, 5, 12, 18, 15, 1, 0, -10, 100, 7, 3};
 
 using FastMagnify = FastKernels<magnify_family>;
 
 TEST_P(FastMagnify, GivesThePortableBytes) {
-  expect_centred_portable_bytes(make_case, effects::magnify_routine, effects::portable_magnify_kernels, *kernels_);
+  expect_centred_portable_bytes({.last_op = 1, .notable_C = tenths, .low_C = -60, .high_C = 60},
+                                effects::magnify_routine, effects::portable_magnify_kernels, *kernels_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FastMagnify, testing::Values("sse2", "avx2"), kernel_set_param_name);

@@ -14,18 +14,14 @@
 namespace effects_test {
 namespace {
 
-CentredCase make_case(int number) {
-  return random_centred_case(number, 3, [](std::mt19937& random) {
-    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    static const int angles[] = {0, 1, 37, 45, 89, 90, 180, 270, 360, -1, -90, -360, 720};
-    return 360 + (pick(0, 1) == 0 ? angles[pick(0, 12)] : pick(-720, 720));
-  });
-}
+// C is 360 + the angle: often a notable angle, else any from -720 to 720.
+constexpr int angles[] = {0, 1, 37, 45, 89, 90, 180, 270, 360, -1, -90, -360, 720};
 
 using FastRotation = FastKernels<rotation_family>;
 
 TEST_P(FastRotation, GivesThePortableBytes) {
-  expect_centred_portable_bytes(make_case, effects::rotation_routine, effects::portable_rotation_kernels, *kernels_);
+  expect_centred_portable_bytes({.last_op = 3, .notable_C = angles, .low_C = -720, .high_C = 720, .C_offset = 360},
+                                effects::rotation_routine, effects::portable_rotation_kernels, *kernels_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FastRotation, testing::Values("sse2", "avx2"), kernel_set_param_name);
