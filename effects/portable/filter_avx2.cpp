@@ -43,20 +43,8 @@ struct Avx2 {
   }
 };
 
-using F = Filters<Avx2>;
-
-EFFECTS_SIMD_ENTRY void Edges_avx2(const FilterRow& r, int x_first, int x_last) {
-  run_filter_row<Avx2>(r, x_first, x_last, F::edges, Edges_portable);
-}
-EFFECTS_SIMD_ENTRY void Relief_avx2(const FilterRow& r, int x_first, int x_last) {
-  run_filter_row<Avx2>(r, x_first, x_last, F::relief, Relief_portable);
-}
-EFFECTS_SIMD_ENTRY void Emboss_avx2(const FilterRow& r, int x_first, int x_last) {
-  run_filter_row<Avx2>(r, x_first, x_last, F::emboss, Emboss_portable);
-}
-
 }  // namespace
 
-const FilterKernels avx2_filter_kernels{InstructionSet::avx2, Edges_avx2, Relief_avx2, Emboss_avx2};
+const FilterKernels avx2_filter_kernels = FilterPasses<Avx2>::kernels(InstructionSet::avx2);
 
 }  // namespace effects

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "effects/portable/filter_kernels.h"
+#include "effects/portable/simd_entry.h"
 
 namespace effects {
 
@@ -78,6 +79,25 @@ struct Filters {
     low = one(l);
     high = one(h);
   }
+};
+
+// The kernel set of one instruction set: each pass the loop above with one of the
+// filters, its tail the matching portable pass.
+template <class Vector>
+struct FilterPasses {
+  using F = Filters<Vector>;
+
+  EFFECTS_SIMD_ENTRY static void edges(const FilterRow& r, int x_first, int x_last) {
+    run_filter_row<Vector>(r, x_first, x_last, F::edges, Edges_portable);
+  }
+  EFFECTS_SIMD_ENTRY static void relief(const FilterRow& r, int x_first, int x_last) {
+    run_filter_row<Vector>(r, x_first, x_last, F::relief, Relief_portable);
+  }
+  EFFECTS_SIMD_ENTRY static void emboss(const FilterRow& r, int x_first, int x_last) {
+    run_filter_row<Vector>(r, x_first, x_last, F::emboss, Emboss_portable);
+  }
+
+  static constexpr FilterKernels kernels(InstructionSet set) { return {set, edges, relief, emboss}; }
 };
 
 }  // namespace effects

@@ -43,20 +43,8 @@ struct Sse2 {
   }
 };
 
-using F = Filters<Sse2>;
-
-EFFECTS_SIMD_ENTRY void Edges_sse2(const FilterRow& r, int x_first, int x_last) {
-  run_filter_row<Sse2>(r, x_first, x_last, F::edges, Edges_portable);
-}
-EFFECTS_SIMD_ENTRY void Relief_sse2(const FilterRow& r, int x_first, int x_last) {
-  run_filter_row<Sse2>(r, x_first, x_last, F::relief, Relief_portable);
-}
-EFFECTS_SIMD_ENTRY void Emboss_sse2(const FilterRow& r, int x_first, int x_last) {
-  run_filter_row<Sse2>(r, x_first, x_last, F::emboss, Emboss_portable);
-}
-
 }  // namespace
 
-const FilterKernels sse2_filter_kernels{InstructionSet::sse2, Edges_sse2, Relief_sse2, Emboss_sse2};
+const FilterKernels sse2_filter_kernels = FilterPasses<Sse2>::kernels(InstructionSet::sse2);
 
 }  // namespace effects

@@ -1,13 +1,13 @@
 #pragma once
 // The table of one routine family's kernel sets, filled once and never empty.
 //
-// A family lists the sets this build holds, slowest first, the portable one at the
-// front; the table keeps those the processor can run (cpu_features.h). Callers take the
-// fastest set up to a given instruction set: the engine the fastest of all, tests and
-// benchmarks each in turn. Kernels is a struct with a member `InstructionSet set`.
+// The table starts at the portable set; the sets this build holds are added after it,
+// slowest first, and the table keeps those the processor can run (cpu_features.h).
+// Callers take the fastest set up to a given instruction set: the engine the fastest of
+// all, tests and benchmarks each in turn. Kernels is a struct with a member
+// `InstructionSet set`. Every family's table is filled in kernel_tables.cpp.
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -18,10 +18,10 @@ namespace effects {
 template <class Kernels, std::size_t Capacity>
 class KernelTable {
  public:
-  KernelTable(std::initializer_list<const Kernels*> built) {
-    for (const Kernels* kernels : built) {
-      if (kernels && can_run(kernels->set) && count_ < Capacity) sets_[count_++] = kernels;
-    }
+  explicit KernelTable(const Kernels& portable) : sets_{&portable}, count_(1) {}
+
+  void add(const Kernels& kernels) {
+    if (can_run(kernels.set) && count_ < Capacity) sets_[count_++] = &kernels;
   }
 
   // The fastest runnable set whose instruction set is not beyond `up_to`.

@@ -3,7 +3,7 @@
 // flags of its instruction set only; nothing here may be called unless the processor
 // supports it.
 #include "effects/portable/magnify_kernels.h"
-#include "effects/portable/rotation_kernels_x86.h"  // EFFECTS_SIMD_ENTRY
+#include "effects/portable/simd_entry.h"
 
 namespace effects {
 

@@ -16,12 +16,13 @@
 
 namespace effects {
 
-// Vector provides lanes, Constants(setup), fill(constants, out) and
-// nearest(constants, source row, column sources, out), each for `lanes` pixels.
-template <class Vector>
-void run_nearest_rows(const MagnifySetup& s) {
-  const NearestTables tables = nearest_tables(s);
-  const typename Vector::Constants c(s);
+// The row loop both passes share, from the top row down: a row whose source row is -1
+// in `tables` takes the fill colour; any other gets `row_step(y, source row)`, a
+// function of (first column from 0, out) for `lanes` pixels. Vector provides lanes,
+// Constants and fill(constants, out).
+template <class Vector, class Tables, class RowStep>
+void run_rows(const MagnifySetup& s, const Tables& tables, const typename Vector::Constants& c, RowStep row_step,
+              void (*tail)(const MagnifySetup&, int y, int x_first, int x_last)) {
   const std::size_t row_bytes = static_cast<std::size_t>(s.width) * 4;
   const int vector_columns = s.width / Vector::lanes * Vector::lanes;
   for (int y = s.height; y >= 1; --y) {
@@ -30,39 +31,38 @@ void run_nearest_rows(const MagnifySetup& s) {
     if (source_row < 0) {
       for (int x = 0; x < vector_columns; x += Vector::lanes) Vector::fill(c, out + static_cast<std::size_t>(x) * 4);
     } else {
-      const std::uint8_t* in = s.source + static_cast<std::size_t>(source_row) * row_bytes;
-      for (int x = 0; x < vector_columns; x += Vector::lanes) {
-        Vector::nearest(c, in, tables.column.data() + x, out + static_cast<std::size_t>(x) * 4);
-      }
+      const auto step = row_step(y, s.source + static_cast<std::size_t>(source_row) * row_bytes);
+      for (int x = 0; x < vector_columns; x += Vector::lanes) step(x, out + static_cast<std::size_t>(x) * 4);
     }
-    if (vector_columns < s.width) MagnifyNearest_span_portable(s, y, vector_columns + 1, s.width);
+    if (vector_columns < s.width) tail(s, y, vector_columns + 1, s.width);
   }
 }
 
-// Vector provides lanes, Constants(setup), Row(constants, weight), fill(constants, out)
-// and smooth(constants, row, lower source row, row bytes, tables, first column, out).
-// Invalid lanes read column 0 and its right neighbour, so W >= lanes >= 2 is required
-// for the vector steps, which the loop ensures.
+// Vector also provides nearest(constants, source row, column sources, out).
+template <class Vector>
+void run_nearest_rows(const MagnifySetup& s) {
+  const NearestTables tables = nearest_tables(s);
+  const typename Vector::Constants c(s);
+  const auto row_step = [&](int, const std::uint8_t* in) {
+    return [&, in](int x, std::uint8_t* out) { Vector::nearest(c, in, tables.column.data() + x, out); };
+  };
+  run_rows<Vector>(s, tables, c, row_step, MagnifyNearest_span_portable);
+}
+
+// Vector also provides Row(constants, weight) and smooth(constants, row, lower source
+// row, row bytes, tables, first column, out). Invalid lanes read column 0 and its right
+// neighbour, so W >= lanes >= 2 is required for the vector steps, which the loop
+// ensures.
 template <class Vector>
 void run_smooth_rows(const MagnifySetup& s) {
   const SmoothTables tables = smooth_tables(s);
   const typename Vector::Constants c(s);
   const std::size_t row_bytes = static_cast<std::size_t>(s.width) * 4;
-  const int vector_columns = s.width / Vector::lanes * Vector::lanes;
-  for (int y = s.height; y >= 1; --y) {
-    std::uint8_t* out = s.destination + static_cast<std::size_t>(y - 1) * row_bytes;
-    const std::int32_t base_row = tables.row[static_cast<std::size_t>(y - 1)];
-    if (base_row < 0) {
-      for (int x = 0; x < vector_columns; x += Vector::lanes) Vector::fill(c, out + static_cast<std::size_t>(x) * 4);
-    } else {
-      const typename Vector::Row row(c, tables.row_weight[static_cast<std::size_t>(y - 1)]);
-      const std::uint8_t* lower = s.source + static_cast<std::size_t>(base_row) * row_bytes;
-      for (int x = 0; x < vector_columns; x += Vector::lanes) {
-        Vector::smooth(c, row, lower, row_bytes, tables, x, out + static_cast<std::size_t>(x) * 4);
-      }
-    }
-    if (vector_columns < s.width) MagnifySmooth_span_portable(s, y, vector_columns + 1, s.width);
-  }
+  const auto row_step = [&](int y, const std::uint8_t* lower) {
+    return [&, lower, row = typename Vector::Row(c, tables.row_weight[static_cast<std::size_t>(y - 1)])](
+               int x, std::uint8_t* out) { Vector::smooth(c, row, lower, row_bytes, tables, x, out); };
+  };
+  run_rows<Vector>(s, tables, c, row_step, MagnifySmooth_span_portable);
 }
 
 }  // namespace effects

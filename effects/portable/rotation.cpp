@@ -21,15 +21,17 @@ void rotation_routine(const EffectParams& params, float A, float B, std::int32_t
   const std::size_t buffer_bytes = static_cast<std::size_t>(params.PicWidth) * 4 * static_cast<std::size_t>(params.PicHeight);
   const bool from_initial = op >= 2;
   const RotationSetup setup{
-      .width = params.PicWidth,
-      .height = params.PicHeight,
-      .source = params.PixelBase + (from_initial ? 0 : 2 * buffer_bytes),
-      .destination = params.PixelBase + buffer_bytes,
-      .K = static_cast<float>(std::cos(theta)),
-      .S = static_cast<float>(std::sin(theta)),
-      .cx = A,
-      .cy = narrow_to_float(static_cast<double>(params.PicHeight) - B),
-      .fill = colour_as_pixel_bytes(params.EffectColor),
+      {
+          .width = params.PicWidth,
+          .height = params.PicHeight,
+          .source = params.PixelBase + (from_initial ? 0 : 2 * buffer_bytes),
+          .destination = params.PixelBase + buffer_bytes,
+          .cx = A,
+          .cy = narrow_to_float(static_cast<double>(params.PicHeight) - B),
+          .fill = colour_as_pixel_bytes(params.EffectColor),
+      },
+      static_cast<float>(std::cos(theta)),  // K
+      static_cast<float>(std::sin(theta)),  // S
   };
   const bool smooth = (op & 1) != 0;
   (smooth ? kernels.RotateSmooth : kernels.RotateNearest)(setup);

@@ -4,11 +4,9 @@
 // routine has only its portable pass, so the finding is any access outside the store,
 // undefined behaviour or a call that does not end.
 #include <bit>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
-#include "effects/cli/fx_run.h"
 #include "effects/portable/colour_key.h"
 #include "effects/portable/speckle_random.h"
 #include "tests/fuzz/fuzz_family.h"
@@ -18,10 +16,8 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record(data);
+  effects::EffectParams params = fuzz_record<std::int16_t>(data, 10, -2, 30);
   const int width = params.PicWidth, height = params.PicHeight;
-  params.EffectOp = data.ConsumeIntegralInRange(-1, 10);
-  params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(-2, 30) : data.ConsumeIntegral<std::int16_t>();
   // Key black or white, so that the provider's zeros and 0xFF runs make key pixels.
   params.EffectColor = data.ConsumeBool() ? (data.ConsumeBool() ? 0u : 0xFFFFFFu) : data.ConsumeIntegral<std::uint32_t>();
   const float A = fuzz_coordinate(data, width), B = fuzz_coordinate(data, height);
@@ -51,19 +47,14 @@ void fuzz_member(FuzzedDataProvider& data) {
   const auto amount = data.ConsumeBool() ? data.ConsumeIntegralInRange<std::int16_t>(-2, 40)
                                          : data.ConsumeIntegral<std::int16_t>();
   const bool auto_draw = data.ConsumeBool();
-  std::optional<double> cx, cy;
-  if (data.ConsumeBool()) cx = std::bit_cast<double>(data.ConsumeIntegral<std::uint64_t>());
-  if (data.ConsumeBool()) cy = data.ConsumeFloatingPoint<double>();
-  const auto back = data.ConsumeIntegral<std::uint32_t>();
-  const effects::Picture picture = fuzz_picture(data, width, height);
+  const FuzzedCentre centre = fuzz_centre(data);
   ProvidedPlaces places(data);
   try {
-    fx_cli::run_member(picture, [&](effects::PictureEngine& engine) {
+    run_fuzzed_member(data, width, height, auto_draw, [&](effects::PictureEngine& engine) {
       engine.speckle_random(&places);
-      engine.AutoDraw(auto_draw);
-      engine.ASM_ColorXEffects(op, colour, amount, cx, cy);
+      engine.ASM_ColorXEffects(op, colour, amount, centre.x, centre.y);
       engine.speckle_random(nullptr);
-    }, back);
+    });
   } catch (const std::overflow_error&) {
   }
 }

@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "effects/cli/fx_run.h"
 #include "effects/portable/bmp_file.h"
 #include "effects/portable/cpu_features.h"
 #include "effects/portable/effect_params.h"
@@ -34,6 +36,16 @@ inline effects::EffectParams fuzz_record(FuzzedDataProvider& data) {
   effects::EffectParams params;
   params.PicWidth = fuzz_side(data);
   params.PicHeight = fuzz_side(data);
+  return params;
+}
+
+// A record with a fuzzed size, an op code from -1 to `last_op` and an amount, often
+// within low..high, else any value of Amount.
+template <class Amount = std::int32_t>
+effects::EffectParams fuzz_record(FuzzedDataProvider& data, int last_op, int low, int high) {
+  effects::EffectParams params = fuzz_record(data);
+  params.EffectOp = data.ConsumeIntegralInRange(-1, last_op);
+  params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(low, high) : data.ConsumeIntegral<Amount>();
   return params;
 }
 
@@ -69,11 +81,12 @@ inline void require_same(bool same, const char* what) {
 }
 
 // Runs `routine(params, kernels)` for every set in `sets` (the portable one first), each
-// on its own copy of `start` as the store; a set that leaves other bytes than the
+// on its own copy of a store from the provider; a set that leaves other bytes than the
 // portable one is a finding.
 template <class Kernels, class Routine>
-void require_same_over_sets(std::span<const Kernels* const> sets, effects::EffectParams params,
-                            const std::vector<std::uint8_t>& start, Routine routine) {
+void require_same_over_sets(FuzzedDataProvider& data, std::span<const Kernels* const> sets,
+                            effects::EffectParams params, Routine routine) {
+  const std::vector<std::uint8_t> start = fuzz_store(data, params.PicWidth, params.PicHeight);
   std::vector<std::uint8_t> expected;
   for (const Kernels* kernels : sets) {
     std::vector<std::uint8_t> store = start;
@@ -85,6 +98,50 @@ void require_same_over_sets(std::span<const Kernels* const> sets, effects::Effec
       require_same(store == expected, effects::instruction_set_name(kernels->set));
     }
   }
+}
+
+// A routine that takes a centre (A, B) and a whole number C, over every set in `sets`:
+// any size, op code from -1 to `last_op`, colour and centre (any float among them), C
+// often within -c_limit..c_limit.
+template <class Kernels>
+void fuzz_centred_routine(FuzzedDataProvider& data, int last_op, std::int32_t c_limit,
+                          std::span<const Kernels* const> sets,
+                          void (*routine)(const effects::EffectParams&, float, float, std::int32_t, const Kernels&)) {
+  effects::EffectParams params = fuzz_record(data);
+  params.EffectOp = data.ConsumeIntegralInRange(-1, last_op);
+  params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
+  const float A = fuzz_coordinate(data, params.PicWidth), B = fuzz_coordinate(data, params.PicHeight);
+  const std::int32_t C =
+      data.ConsumeBool() ? data.ConsumeIntegralInRange(-c_limit, c_limit) : data.ConsumeIntegral<std::int32_t>();
+  require_same_over_sets(data, sets, params, [&](const effects::EffectParams& on, const Kernels& kernels) {
+    routine(on, A, B, C, kernels);
+  });
+}
+
+// A member's optional centre: each coordinate left out, or any double (NaN and
+// infinities among them).
+struct FuzzedCentre {
+  std::optional<double> x, y;
+};
+
+inline FuzzedCentre fuzz_centre(FuzzedDataProvider& data) {
+  FuzzedCentre centre;
+  if (data.ConsumeBool()) centre.x = std::bit_cast<double>(data.ConsumeIntegral<std::uint64_t>());
+  if (data.ConsumeBool()) centre.y = data.ConsumeFloatingPoint<double>();
+  return centre;
+}
+
+// Runs `call` on an engine bound to a box of a back colour from the provider, holding a
+// W x H picture from it, with AutoDraw set to `auto_draw`. A member's own
+// std::overflow_error passes through.
+inline void run_fuzzed_member(FuzzedDataProvider& data, int width, int height, bool auto_draw,
+                              const fx_cli::MemberCall& call) {
+  const auto back = data.ConsumeIntegral<std::uint32_t>();
+  const effects::Picture picture = fuzz_picture(data, width, height);
+  fx_cli::run_member(picture, [&](effects::PictureEngine& engine) {
+    engine.AutoDraw(auto_draw);
+    call(engine);
+  }, back);
 }
 
 // A family's two halves: its routine, or its members through an engine.

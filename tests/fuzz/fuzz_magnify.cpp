@@ -5,7 +5,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "effects/cli/fx_run.h"
 #include "effects/portable/magnify.h"
 #include "tests/fuzz/fuzz_family.h"
 
@@ -14,18 +13,7 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record(data);
-  const int width = params.PicWidth, height = params.PicHeight;
-  params.EffectOp = data.ConsumeIntegralInRange(-1, 2);
-  params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
-  const float A = fuzz_coordinate(data, width), B = fuzz_coordinate(data, height);
-  const std::int32_t C = data.ConsumeBool() ? data.ConsumeIntegralInRange(-100, 100) : data.ConsumeIntegral<std::int32_t>();
-  const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
-
-  const auto run = [&](const effects::EffectParams& on, const auto& kernels) {
-    effects::magnify_routine(on, A, B, C, kernels);
-  };
-  require_same_over_sets(effects::supported_magnify_kernels(), params, start, run);
+  fuzz_centred_routine(data, 2, 100, effects::supported_magnify_kernels(), effects::magnify_routine);
 }
 
 void fuzz_member(FuzzedDataProvider& data) {
@@ -34,17 +22,12 @@ void fuzz_member(FuzzedDataProvider& data) {
                                           : data.ConsumeFloatingPointInRange(-8.0f, 8.0f);
   const bool anti_alias = data.ConsumeBool(), auto_draw = data.ConsumeBool();
   const auto colour = data.ConsumeIntegral<std::int32_t>();
-  std::optional<double> cx, cy;
-  if (data.ConsumeBool()) cx = std::bit_cast<double>(data.ConsumeIntegral<std::uint64_t>());
-  if (data.ConsumeBool()) cy = data.ConsumeFloatingPoint<double>();
-  const auto back = data.ConsumeIntegral<std::uint32_t>();
-  const effects::Picture picture = fuzz_picture(data, width, height);
+  const FuzzedCentre centre = fuzz_centre(data);
   try {
-    fx_cli::run_member(picture, [&](effects::PictureEngine& engine) {
-      engine.AutoDraw(auto_draw);
-      engine.ASM_Magnify(factor, cx, cy, anti_alias, colour);
+    run_fuzzed_member(data, width, height, auto_draw, [&](effects::PictureEngine& engine) {
+      engine.ASM_Magnify(factor, centre.x, centre.y, anti_alias, colour);
       engine.ASM_Magnify(factor, std::nullopt, std::nullopt, !anti_alias, colour);
-    }, back);
+    });
   } catch (const std::overflow_error&) {
   }
 }

@@ -1,6 +1,5 @@
 // The palette routine over every kernel set with any size, code, amount and seed; then
 // both members through an engine.
-#include "effects/cli/fx_run.h"
 #include "effects/portable/palette.h"
 #include "tests/fuzz/fuzz_family.h"
 
@@ -9,18 +8,12 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record(data);
-  const int width = params.PicWidth, height = params.PicHeight;
-  params.EffectOp = data.ConsumeIntegralInRange(-1, 21);
-  params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(-300, 300) : data.ConsumeIntegral<std::int32_t>();
+  effects::EffectParams params = fuzz_record(data, 21, -300, 300);
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   const auto A = data.ConsumeIntegral<std::uint32_t>();
-  const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
-
-  const auto run = [&](const effects::EffectParams& on, const auto& kernels) {
-    effects::palette_routine(on, A, kernels);
-  };
-  require_same_over_sets(effects::supported_palette_kernels(), params, start, run);
+  require_same_over_sets(
+      data, effects::supported_palette_kernels(), params,
+      [&](const effects::EffectParams& on, const auto& kernels) { effects::palette_routine(on, A, kernels); });
 }
 
 void fuzz_members(FuzzedDataProvider& data) {
@@ -31,15 +24,12 @@ void fuzz_members(FuzzedDataProvider& data) {
   const bool auto_draw = data.ConsumeBool();
   std::optional<std::uint32_t> seed;
   if (data.ConsumeBool()) seed = data.ConsumeIntegral<std::uint32_t>();
-  const auto back = data.ConsumeIntegral<std::uint32_t>();
-  const effects::Picture picture = fuzz_picture(data, width, height);
-  fx_cli::run_member(picture, [&](effects::PictureEngine& engine) {
-    engine.AutoDraw(auto_draw);
+  run_fuzzed_member(data, width, height, auto_draw, [&](effects::PictureEngine& engine) {
     engine.ASM_PalEffects(op, amount, colour);
     engine.ASM_IncrementalPalEffects(op, amount, seed);
     engine.UndoLastDontDraw();
     engine.ResetPic();
-  }, back);
+  });
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <bit>
 #include <vector>
 
-#include "effects/cli/fx_run.h"
 #include "effects/portable/pixel_effects.h"
 #include "tests/fuzz/fuzz_family.h"
 
@@ -13,22 +12,18 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record(data);
-  const int width = params.PicWidth, height = params.PicHeight;
-  params.EffectOp = data.ConsumeIntegralInRange(-1, 6);
-  params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1, 9) : data.ConsumeIntegral<std::int32_t>();
+  effects::EffectParams params = fuzz_record(data, 6, -1, 9);
+  const int height = params.PicHeight;
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   std::vector<float> table(data.ConsumeIntegralInRange(0, height + 1));
   for (float& entry : table) {
     entry = data.ConsumeBool() ? std::bit_cast<float>(data.ConsumeIntegral<std::uint32_t>())
                                : data.ConsumeFloatingPointInRange(-2.0f, height + 2.0f);
   }
-  const std::vector<std::uint8_t> start = fuzz_store(data, width, height);
-
-  const auto run = [&](const effects::EffectParams& on, const auto& kernels) {
-    effects::pixel_effects_routine(on, table, kernels);
-  };
-  require_same_over_sets(effects::supported_filter_kernels(), params, start, run);
+  require_same_over_sets(data, effects::supported_filter_kernels(), params,
+                         [&](const effects::EffectParams& on, const auto& kernels) {
+                           effects::pixel_effects_routine(on, table, kernels);
+                         });
 }
 
 void fuzz_member(FuzzedDataProvider& data) {
@@ -37,13 +32,10 @@ void fuzz_member(FuzzedDataProvider& data) {
   const auto amount = data.ConsumeIntegral<std::int16_t>();
   const auto colour = data.ConsumeIntegral<std::int32_t>();
   const bool auto_draw = data.ConsumeBool();
-  const auto back = data.ConsumeIntegral<std::uint32_t>();
-  const effects::Picture picture = fuzz_picture(data, width, height);
-  fx_cli::run_member(picture, [&](effects::PictureEngine& engine) {
-    engine.AutoDraw(auto_draw);
+  run_fuzzed_member(data, width, height, auto_draw, [&](effects::PictureEngine& engine) {
     engine.ASM_PixelEffects(op, amount, colour);
     engine.ASM_PixelEffects(op, amount);
-  }, back);
+  });
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "effects/portable/effect_params.h"
 #include "effects/portable/picture_engine.h"
@@ -71,5 +74,20 @@ class GuardedStore {
   int height_;
   std::vector<std::uint8_t> bytes_;
 };
+
+// Runs `routine()` on `store` and expects it to leave the guards, the initial buffer and
+// the undo buffer as they were; a failure names the size, op code and amount.
+template <class Routine>
+void expect_only_work_buffer_written(GuardedStore& store, Routine routine) {
+  const auto initial = store.copy(1);
+  const auto undo = store.copy(3);
+  routine();
+  const effects::EffectParams& p = store.params;
+  const std::string what = std::to_string(p.PicWidth) + " x " + std::to_string(p.PicHeight) + ", op " +
+                           std::to_string(p.EffectOp) + ", amount " + std::to_string(p.EffectAmount);
+  EXPECT_TRUE(store.guards_intact()) << what;
+  EXPECT_EQ(store.copy(1), initial) << what;
+  EXPECT_EQ(store.copy(3), undo) << what;
+}
 
 }  // namespace effects_test

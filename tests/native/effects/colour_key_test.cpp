@@ -290,17 +290,12 @@ TEST(ColourKeyRoutine, NoAmountOrPictureSizeWritesOutsideTheWorkBuffer) {
         GuardedStore store(width, height, static_cast<std::uint32_t>(op + amount));
         // Every pixel a key pixel, so every scan blends.
         for (std::size_t i = 0; i < store.buffer_bytes(); i += 4) effects::write_colour(store.buffer(2).data() + i, 0);
-        const auto initial = store.copy(1);
-        const auto undo = store.copy(3);
         store.params.EffectOp = op;
         store.params.EffectAmount = amount;
         store.params.EffectColor = 0;
-        colour_key_routine(store.params, op == 0 ? 0.999f : 0.9f, op == 0 ? 0.999f : 0.1f);
-        const std::string what = std::to_string(width) + " x " + std::to_string(height) + ", op " + std::to_string(op) +
-                                 ", amount " + std::to_string(amount);
-        ASSERT_TRUE(store.guards_intact()) << what;
-        ASSERT_EQ(store.copy(1), initial) << what;
-        ASSERT_EQ(store.copy(3), undo) << what;
+        expect_only_work_buffer_written(store, [&] {
+          colour_key_routine(store.params, op == 0 ? 0.999f : 0.9f, op == 0 ? 0.999f : 0.1f);
+        });
       }
     }
   }

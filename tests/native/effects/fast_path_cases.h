@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,48 @@ std::vector<std::uint8_t> work_after(int width, int height, int op, std::uint32_
   return {store.begin() + bytes, store.begin() + 2 * bytes};
 }
 
+// A case of a routine that turns or scales around a centre (A, B) by a whole number C.
+struct CentredCase {
+  int width;
+  int height;
+  float A;
+  float B;
+  std::int32_t C;
+  int op;
+  std::uint32_t colour;
+};
+
+inline std::string describe_centred(int number, const CentredCase& c) {
+  return "case " + std::to_string(number) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+         ", C " + std::to_string(c.C) + ", A " + std::to_string(c.A) + ", B " + std::to_string(c.B) + ", op " +
+         std::to_string(c.op);
+}
+
+// How a family's centred cases pick C and the op code.
+struct CentredCases {
+  int last_op;                     // op codes 0..last_op
+  std::span<const int> notable_C;  // half the cases take one of these,
+  int low_C, high_C;               // the others any C in low_C..high_C,
+  std::int32_t C_offset = 0;       // then C_offset is added
+};
+
+// Case `number`, seeded by it: random sides, C as `cases` says, a random centre, an op
+// code and a random colour.
+inline CentredCase random_centred_case(int number, const CentredCases& cases) {
+  std::mt19937 random(static_cast<std::uint32_t>(number));
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  CentredCase c{};
+  c.width = random_side(random);
+  c.height = random_side(random);
+  const int last_notable = static_cast<int>(cases.notable_C.size()) - 1;
+  c.C = cases.C_offset + (pick(0, 1) == 0 ? cases.notable_C[static_cast<std::size_t>(pick(0, last_notable))]
+                                          : pick(cases.low_C, cases.high_C));
+  random_centre(random, c.width, c.height, c.A, c.B);
+  c.op = pick(0, cases.last_op);
+  c.colour = static_cast<std::uint32_t>(random());
+  return c;
+}
+
 // Cases 1..count: make_case(number) gives a case with `width`; run(case, kernels,
 // prefill, seed) the work buffer after the routine.
 template <class MakeCase, class Describe, class Run, class Kernels>
@@ -93,6 +136,21 @@ void expect_portable_bytes(int count, MakeCase make_case, Describe describe, Run
     const std::string difference = fast_path_difference(expected, actual, c.width, 0xA5);
     ASSERT_TRUE(difference.empty()) << describe(number, c) << ": " << difference;
   }
+}
+
+// expect_portable_bytes for a centred routine(params, A, B, C, kernels): 1500 cases.
+template <class Kernels>
+void expect_centred_portable_bytes(const CentredCases& cases,
+                                   void (*routine)(const effects::EffectParams&, float, float, std::int32_t,
+                                                   const Kernels&),
+                                   const Kernels& portable, const Kernels& fast) {
+  const auto make_case = [&](int number) { return random_centred_case(number, cases); };
+  const auto run = [&](const CentredCase& c, const Kernels& kernels, std::uint8_t prefill, std::uint32_t seed) {
+    return work_after(c.width, c.height, c.op, c.colour, prefill, seed, [&](const effects::EffectParams& params) {
+      routine(params, c.A, c.B, c.C, kernels);
+    });
+  };
+  expect_portable_bytes(1500, make_case, describe_centred, run, portable, fast);
 }
 
 }  // namespace effects_test

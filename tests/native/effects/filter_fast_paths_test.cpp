@@ -60,29 +60,13 @@ std::vector<std::uint8_t> run(const Case& c, const FilterKernels& kernels, std::
   });
 }
 
-class FastFilter : public testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    kernels_ = effects::find_filter_kernels(GetParam());
-    EXPECT_KERNELS_OR_SKIP(kernels_, GetParam());
-  }
-  const FilterKernels* kernels_ = nullptr;
-};
+using FastFilter = FastKernels<filter_family>;
 
 TEST_P(FastFilter, GivesThePortableBytes) {
   expect_portable_bytes(1500, make_case, describe, run, effects::portable_filter_kernels, *kernels_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, FastFilter, testing::Values("sse2", "avx2"),
-                         [](const auto& info) { return std::string(info.param); });
-
-TEST(FilterKernelTable, StartsWithThePortablePassesAndUsesTheLastSupported) {
-  const auto supported = effects::supported_filter_kernels();
-  ASSERT_FALSE(supported.empty());
-  EXPECT_EQ(supported.front()->set, effects::InstructionSet::portable);
-  EXPECT_EQ(&effects::filter_kernels(), supported.back());
-  EXPECT_EQ(effects::find_filter_kernels("no such kernels"), nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(Kernels, FastFilter, testing::Values("sse2", "avx2"), kernel_set_param_name);
 
 }  // namespace
 }  // namespace effects_test

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +149,27 @@ TEST(FxCommandLine, SwitchGivenAValueIsExplained) {
   }
 }
 
+using MemberCall = std::function<void(effects::PictureEngine&)>;
+
+// A command line before its files, the background it sets and the member it stands for.
+struct MemberCase {
+  std::vector<std::string> words;
+  std::uint32_t back;
+  MemberCall call;
+};
+
+// The work buffer of an engine bound to `input` (background `back`) after `call`.
+std::vector<std::uint8_t> member_result(const effects::Picture& input, std::uint32_t back, const MemberCall& call) {
+  FakeProgram program;
+  FakeBox box(input.width, input.height, input.pixels);
+  box.background = back;
+  effects::PictureEngine engine(program);
+  engine.bind(box);
+  call(engine);
+  const auto work = engine.store().buffer(effects::BufferIndex::WorkBuffer);
+  return {work.begin(), work.end()};
+}
+
 class FxRun : public testing::Test {
  protected:
   void SetUp() override {
@@ -178,35 +200,31 @@ class FxRun : public testing::Test {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(directory_), {}));
   }
 
+  // Each case's command on `input` gives, with nothing on the error stream, the work
+  // buffer its member gives on a box of the case's background.
+  void expect_members_match(const effects::Picture& input, std::span<const MemberCase> cases) {
+    fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+    for (const auto& [options, back, call] : cases) {
+      std::vector<std::string> words = options;
+      words.push_back(path("in.bmp"));
+      words.push_back(path("out.bmp"));
+      ASSERT_EQ(run(words), 0) << words[0] << ": " << err_.str();
+      EXPECT_EQ(output_pixels("out.bmp"), member_result(input, back, call))
+          << words[0] << " " << words[1] << " " << words[2];
+      EXPECT_TRUE(err_.str().empty());
+    }
+  }
+
   std::filesystem::path directory_;
   std::ostringstream out_;
   std::ostringstream err_;
 };
 
-// The work buffer of an engine bound to `input` (background `back`) after `call`.
-std::vector<std::uint8_t> member_result(const effects::Picture& input, std::uint32_t back,
-                                        const std::function<void(effects::PictureEngine&)>& call) {
-  FakeProgram program;
-  FakeBox box(input.width, input.height, input.pixels);
-  box.background = back;
-  effects::PictureEngine engine(program);
-  engine.bind(box);
-  call(engine);
-  const auto work = engine.store().buffer(effects::BufferIndex::WorkBuffer);
-  return {work.begin(), work.end()};
-}
 
 // Every member with its options gives what the engine's member gives with the same
 // arguments on a box of the same background.
 TEST_F(FxRun, MembersRunAsTheEngineMembersDoWithTheSameArguments) {
-  const effects::Picture input{9, 6, random_picture(9, 6, 21)};
-  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
-  struct Case {
-    std::vector<std::string> words;
-    std::uint32_t back;
-    std::function<void(effects::PictureEngine&)> call;
-  };
-  const Case cases[] = {
+  const MemberCase cases[] = {
       {{"rotate", "--angle", "33", "--aa", "--source", "undo", "--color", "&H00FF00", "--cx", "4.5", "--cy", "2"}, 0,
        [](auto& engine) { engine.ASM_Rotate(33, true, false, 0x00FF00, 4.5, 2.0); }},
       {{"rotate", "--angle=30"}, 0, [](auto& engine) { engine.ASM_Rotate(30); }},
@@ -225,26 +243,11 @@ TEST_F(FxRun, MembersRunAsTheEngineMembersDoWithTheSameArguments) {
       {{"incpal", "--op", "10", "--seed=12345"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(10, 1, 12345u); }},
       {{"incpal", "--op", "19"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(19); }},
   };
-  for (const auto& [options, back, call] : cases) {
-    std::vector<std::string> words = options;
-    words.push_back(path("in.bmp"));
-    words.push_back(path("out.bmp"));
-    ASSERT_EQ(run(words), 0) << err_.str();
-    EXPECT_EQ(output_pixels("out.bmp"), member_result(input, back, call)) << options[0] << " " << options[1] << " "
-                                                                           << options[2];
-    EXPECT_TRUE(err_.str().empty());
-  }
+  expect_members_match({9, 6, random_picture(9, 6, 21)}, cases);
 }
 
 TEST_F(FxRun, PixelColourKeyAndMagnifyRunAsTheMembersDo) {
-  const effects::Picture input{11, 8, random_picture(11, 8, 24)};
-  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
-  struct Case {
-    std::vector<std::string> words;
-    std::uint32_t back;
-    std::function<void(effects::PictureEngine&)> call;
-  };
-  const Case cases[] = {
+  const MemberCase cases[] = {
       {{"pixel", "--op", "0", "--amount", "8"}, 0, [](auto& engine) { engine.ASM_PixelEffects(0, 8); }},
       {{"pixel", "--op=5", "--amount=2", "--color", "&H00FF00"}, 0,
        [](auto& engine) { engine.ASM_PixelEffects(5, 2, 0x00FF00); }},
@@ -259,13 +262,7 @@ TEST_F(FxRun, PixelColourKeyAndMagnifyRunAsTheMembersDo) {
        [](auto& engine) { engine.ASM_Magnify(1.75f, 4.0, 3.5, true, 255); }},
       {{"magnify", "--factor", "0.5", "--back-color", "&HFF"}, 0xFF, [](auto& engine) { engine.ASM_Magnify(0.5f); }},
   };
-  for (const auto& [member_words, back, call] : cases) {
-    std::vector<std::string> words = member_words;
-    words.push_back(path("in.bmp"));
-    words.push_back(path("out.bmp"));
-    ASSERT_EQ(run(words), 0) << words[0] << ": " << err_.str();
-    EXPECT_EQ(output_pixels("out.bmp"), member_result(input, back, call)) << words[0] << " " << words[1] << " " << words[2];
-  }
+  expect_members_match({11, 8, random_picture(11, 8, 24)}, cases);
 }
 
 TEST_F(FxRun, SpeckleTakesItsPlacesFromTheRandFile) {

@@ -6,82 +6,26 @@
 // fourth byte it touches, shows.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <limits>
 #include <random>
-#include <string>
-#include <vector>
 
 #include "effects/portable/magnify.h"
 #include "tests/native/effects/fast_path_cases.h"
 #include "tests/native/effects/kernel_expectations.h"
-#include "tests/native/effects/test_pictures.h"
 
 namespace effects_test {
 namespace {
 
-using effects::MagnifyKernels;
+// C is the factor in tenths: often a notable one, else any from -60 to 60.
+constexpr int tenths[] = {10, 20, 5, 12, 18, 15, 1, 0, -10, 100, 7, 3};
 
-struct Case {
-  int width;
-  int height;
-  float A;
-  float B;
-  std::int32_t C;
-  int op;
-  std::uint32_t colour;
-};
-
-std::string describe(int number, const Case& c) {
-  return "case " + std::to_string(number) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height) +
-         ", C " + std::to_string(c.C) + ", A " + std::to_string(c.A) + ", B " + std::to_string(c.B) + ", op " +
-         std::to_string(c.op);
-}
-
-Case make_case(int number) {
-  std::mt19937 random(static_cast<std::uint32_t>(number));
-  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  Case c{};
-  c.width = random_side(random);
-  c.height = random_side(random);
-  static const int tenths[] = {10, 20, 5, 12, 18, 15, 1, 0, -10, 100, 7, 3};
-  c.C = pick(0, 1) == 0 ? tenths[pick(0, 11)] : pick(-60, 60);
-  random_centre(random, c.width, c.height, c.A, c.B);
-  c.op = pick(0, 1);
-  c.colour = static_cast<std::uint32_t>(random());
-  return c;
-}
-
-std::vector<std::uint8_t> run(const Case& c, const MagnifyKernels& kernels, std::uint8_t prefill, std::uint32_t seed) {
-  return work_after(c.width, c.height, c.op, c.colour, prefill, seed, [&](const effects::EffectParams& params) {
-    effects::magnify_routine(params, c.A, c.B, c.C, kernels);
-  });
-}
-
-class FastMagnify : public testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    kernels_ = effects::find_magnify_kernels(GetParam());
-    EXPECT_KERNELS_OR_SKIP(kernels_, GetParam());
-  }
-  const MagnifyKernels* kernels_ = nullptr;
-};
+using FastMagnify = FastKernels<magnify_family>;
 
 TEST_P(FastMagnify, GivesThePortableBytes) {
-  expect_portable_bytes(1500, make_case, describe, run, effects::portable_magnify_kernels, *kernels_);
+  expect_centred_portable_bytes({.last_op = 1, .notable_C = tenths, .low_C = -60, .high_C = 60},
+                                effects::magnify_routine, effects::portable_magnify_kernels, *kernels_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, FastMagnify, testing::Values("sse2", "avx2"),
-                         [](const auto& info) { return std::string(info.param); });
-
-TEST(MagnifyKernelTable, StartsWithThePortablePassesAndUsesTheLastSupported) {
-  const auto supported = effects::supported_magnify_kernels();
-  ASSERT_FALSE(supported.empty());
-  EXPECT_EQ(supported.front()->set, effects::InstructionSet::portable);
-  EXPECT_EQ(&effects::magnify_kernels(), supported.back());
-  EXPECT_EQ(&effects::magnify_kernels(effects::InstructionSet::portable), &effects::portable_magnify_kernels);
-  EXPECT_EQ(effects::find_magnify_kernels("no such kernels"), nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(Kernels, FastMagnify, testing::Values("sse2", "avx2"), kernel_set_param_name);
 
 }  // namespace
 }  // namespace effects_test

@@ -70,14 +70,7 @@ std::vector<std::uint8_t> run(const Case& c, const PaletteKernels& kernels, std:
   return memory;
 }
 
-class FastPalette : public testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    kernels_ = effects::find_palette_kernels(GetParam());
-    EXPECT_KERNELS_OR_SKIP(kernels_, GetParam());
-  }
-  const PaletteKernels* kernels_ = nullptr;
-};
+using FastPalette = FastKernels<palette_family>;
 
 TEST_P(FastPalette, GivesThePortableBytes) {
   for (int number = 1; number <= 3000; ++number) {
@@ -110,17 +103,7 @@ TEST(PaletteRoutine, TouchesOnlyTheWorkBuffer) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, FastPalette, testing::Values("mmx", "sse2", "avx2"),
-                         [](const auto& info) { return std::string(info.param); });
-
-TEST(PaletteKernelTable, StartsWithThePortablePassesAndUsesTheLastSupported) {
-  const auto supported = effects::supported_palette_kernels();
-  ASSERT_FALSE(supported.empty());
-  EXPECT_EQ(supported.front()->set, effects::InstructionSet::portable);
-  EXPECT_EQ(&effects::palette_kernels(), supported.back());
-  EXPECT_EQ(&effects::palette_kernels(effects::InstructionSet::portable), &effects::portable_palette_kernels);
-  EXPECT_EQ(effects::find_palette_kernels("no such kernels"), nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(Kernels, FastPalette, testing::Values("mmx", "sse2", "avx2"), kernel_set_param_name);
 
 }  // namespace
 }  // namespace effects_test

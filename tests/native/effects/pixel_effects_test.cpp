@@ -284,17 +284,10 @@ TEST(PixelEffectsRoutine, PicturesTooSmallForASubModeAreLeftAlone) {
     for (int op = 0; op <= 5; ++op) {
       for (const int amount : {1, 2, 4, 8}) {
         GuardedStore store(width, height, static_cast<std::uint32_t>(op * 100 + amount));
-        const auto initial = store.copy(1);
-        const auto undo = store.copy(3);
         store.params.EffectOp = op;
         store.params.EffectAmount = amount;
-        std::vector<float> table(static_cast<std::size_t>(height), 1.0f);
-        pixel_effects_routine(store.params, table);
-        const std::string what = std::to_string(width) + " x " + std::to_string(height) + ", op " + std::to_string(op) +
-                                 ", amount " + std::to_string(amount);
-        EXPECT_TRUE(store.guards_intact()) << what;
-        EXPECT_EQ(store.copy(1), initial) << what;
-        EXPECT_EQ(store.copy(3), undo) << what;
+        const std::vector<float> table(static_cast<std::size_t>(height), 1.0f);
+        expect_only_work_buffer_written(store, [&] { pixel_effects_routine(store.params, table); });
       }
     }
   }

@@ -5,84 +5,26 @@
 // bytes, so a pixel the fast pass forgets, or a fourth byte it touches, shows.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <limits>
 #include <random>
-#include <string>
-#include <vector>
 
 #include "effects/portable/rotation.h"
 #include "tests/native/effects/fast_path_cases.h"
 #include "tests/native/effects/kernel_expectations.h"
-#include "tests/native/effects/test_pictures.h"
 
 namespace effects_test {
 namespace {
 
-using effects::RotationKernels;
+// C is 360 + the angle: often a notable angle, else any from -720 to 720.
+constexpr int angles[] = {0, 1, 37, 45, 89, 90, 180, 270, 360, -1, -90, -360, 720};
 
-struct Case {
-  int width;
-  int height;
-  float A;
-  float B;
-  std::int32_t C;
-  int op;
-  std::uint32_t colour;
-};
-
-std::string describe(int number, const Case& c) {
-  return "case " + std::to_string(number) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height) +
-         ", C " + std::to_string(c.C) + ", A " + std::to_string(c.A) + ", B " + std::to_string(c.B) + ", op " +
-         std::to_string(c.op);
-}
-
-Case make_case(int number) {
-  std::mt19937 random(static_cast<std::uint32_t>(number));
-  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  Case c{};
-  c.width = random_side(random);
-  c.height = random_side(random);
-  static const int angles[] = {0, 1, 37, 45, 89, 90, 180, 270, 360, -1, -90, -360, 720};
-  c.C = 360 + (pick(0, 1) == 0 ? angles[pick(0, 12)] : pick(-720, 720));
-  random_centre(random, c.width, c.height, c.A, c.B);
-  c.op = pick(0, 3);
-  c.colour = static_cast<std::uint32_t>(random());
-  return c;
-}
-
-std::vector<std::uint8_t> run(const Case& c, const RotationKernels& kernels, std::uint8_t prefill, std::uint32_t seed) {
-  return work_after(c.width, c.height, c.op, c.colour, prefill, seed, [&](const effects::EffectParams& params) {
-    effects::rotation_routine(params, c.A, c.B, c.C, kernels);
-  });
-}
-
-class FastRotation : public testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    kernels_ = effects::find_rotation_kernels(GetParam());
-    EXPECT_KERNELS_OR_SKIP(kernels_, GetParam());
-  }
-  const RotationKernels* kernels_ = nullptr;
-};
+using FastRotation = FastKernels<rotation_family>;
 
 TEST_P(FastRotation, GivesThePortableBytes) {
-  expect_portable_bytes(1500, make_case, describe, run, effects::portable_rotation_kernels, *kernels_);
+  expect_centred_portable_bytes({.last_op = 3, .notable_C = angles, .low_C = -720, .high_C = 720, .C_offset = 360},
+                                effects::rotation_routine, effects::portable_rotation_kernels, *kernels_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, FastRotation, testing::Values("sse2", "avx2"),
-                         [](const auto& info) { return std::string(info.param); });
-
-TEST(RotationKernelTable, StartsWithThePortablePassesAndUsesTheLastSupported) {
-  const auto supported = effects::supported_rotation_kernels();
-  ASSERT_FALSE(supported.empty());
-  EXPECT_EQ(supported.front()->set, effects::InstructionSet::portable);
-  EXPECT_EQ(&effects::rotation_kernels(), supported.back());
-  EXPECT_EQ(&effects::rotation_kernels(effects::InstructionSet::portable), &effects::portable_rotation_kernels);
-  EXPECT_EQ(&effects::rotation_kernels(effects::InstructionSet::mmx), &effects::portable_rotation_kernels)
-      << "no MMX rotation: the set below it";
-  EXPECT_EQ(effects::find_rotation_kernels("no such kernels"), nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(Kernels, FastRotation, testing::Values("sse2", "avx2"), kernel_set_param_name);
 
 }  // namespace
 }  // namespace effects_test
