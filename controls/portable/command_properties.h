@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/portable/font_spec.h"
+#include "runtime/portable/font_description.h"
 #include "runtime/portable/property_store.h"
 
 namespace controls {
@@ -21,7 +21,7 @@ struct CommandProperties {
   bool is_enabled = false;             // `IsEnabled`
   std::string caption = kDefaultCaption;  // of `LblMsg`, UTF-8
   std::uint8_t first_run = 0;          // `FirstRun`
-  runtime::FontSpec font;              // of `LblMsg`
+  runtime::FontDescription font;              // of `LblMsg`
   std::int32_t font_colour = 0;        // text colour of `LblMsg`, a COLORREF
   std::int16_t back_style = 1;         // 1 opaque, 0 transparent
 
@@ -29,8 +29,8 @@ struct CommandProperties {
 };
 
 void write_command_properties(const CommandProperties& properties, runtime::PropertyBag& bag,
-                              const runtime::FontSpec& ambient_font);
+                              const runtime::FontDescription& ambient_font);
 void read_command_properties(CommandProperties& properties, const runtime::PropertyBag& bag,
-                             const runtime::FontSpec& ambient_font);
+                             const runtime::FontDescription& ambient_font);
 
 }  // namespace controls

@@ -244,7 +244,7 @@ void Command::Font(std::shared_ptr<runtime::Font> font) {
 }
 
 CommandProperties Command::current_properties() const {
-  return {state_.is_enabled,       runtime::to_utf8(LblMsg.caption()), FirstRun, LblMsg.font()->spec(),
+  return {state_.is_enabled,       runtime::to_utf8(LblMsg.caption()), FirstRun, LblMsg.font()->description(),
           std::int32_t(LblMsg.fore_color()), std::int16_t(back_style())};
 }
 
@@ -258,7 +258,7 @@ void Command::read_properties(const runtime::PropertyBag& bag) {
   read_command_properties(properties, bag, ambient_font());
   state_.is_enabled = properties.is_enabled;
   LblMsg.set_caption(runtime::from_utf8(properties.caption));
-  if (properties.font != LblMsg.font()->spec()) LblMsg.set_font(runtime::make_font(properties.font));
+  if (properties.font != LblMsg.font()->description()) LblMsg.set_font(runtime::make_font(properties.font));
   FirstRun = properties.first_run;
   LblMsg.set_fore_color(COLORREF(properties.font_colour));
   // The back style is 0 or 1; another stored number cannot be set and is skipped.

@@ -10,10 +10,10 @@ constexpr std::string_view back_colour_option = "--back-color";
 
 bool is_help(std::string_view word) { return word == "--help" || word == "-h"; }
 
-const OptionSpec* find_option(const FxMember& member, std::string_view name) {
-  static constexpr OptionSpec back_colour{back_colour_option, true};
+const OptionRule* find_option(const FxMember& member, std::string_view name) {
+  static constexpr OptionRule back_colour{back_colour_option, true};
   if (name == back_colour.name) return &back_colour;
-  for (const OptionSpec& option : member.options) {
+  for (const OptionRule& option : member.options) {
     if (option.name == name) return &option;
   }
   return nullptr;
@@ -53,9 +53,9 @@ FxCommand parse_fx_command(std::span<const std::string_view> words) {
     }
     const auto equals = word.find('=');
     const std::string_view name = word.substr(0, equals);
-    const OptionSpec* spec = find_option(member, name);
-    if (!spec) throw UsageError("unknown option " + in_quotes(name) + " for " + std::string(member.name));
-    if (!spec->takes_value) {
+    const OptionRule* rule = find_option(member, name);
+    if (!rule) throw UsageError("unknown option " + in_quotes(name) + " for " + std::string(member.name));
+    if (!rule->takes_value) {
       if (equals != std::string_view::npos) {
         throw UsageError("option " + std::string(name) + " is a switch and takes no value (given " + in_quotes(word) + ")");
       }

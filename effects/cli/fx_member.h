@@ -19,7 +19,7 @@
 
 namespace fx_cli {
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;  // with its dashes: "--angle"
   bool takes_value;       // false: a switch, given without a value
 };
@@ -48,7 +48,7 @@ struct FxMember {
   std::string_view name;      // the word after vortelo-fx: "rotate"
   std::string_view synopsis;  // its options, as the usage line shows them
   std::string_view help;      // what it does and each option, indented lines
-  std::span<const OptionSpec> options;
+  std::span<const OptionRule> options;
   MemberCall (*prepare)(const MemberOptions& options);  // throws UsageError
 };
 

@@ -13,15 +13,15 @@
 #include "effects/cli/file_io.h"
 #include "effects/cli/fx_member.h"
 #include "effects/cli/option_values.h"
-#include "effects/portable/speckle_random.h"
+#include "effects/portable/dot_places.h"
 #include "runtime/portable/random.h"
 
 namespace fx_cli {
 
 namespace {
 
-constexpr std::array options{OptionSpec{"--op", true}, OptionSpec{"--color", true}, OptionSpec{"--amount", true},
-                             OptionSpec{"--cx", true}, OptionSpec{"--cy", true}, OptionSpec{"--rand", true}};
+constexpr std::array options{OptionRule{"--op", true}, OptionRule{"--color", true}, OptionRule{"--amount", true},
+                             OptionRule{"--cx", true}, OptionRule{"--cy", true}, OptionRule{"--rand", true}};
 
 // Enough for the most dots a call can draw (1638 x 20, two fractions each) written out
 // at full precision.
@@ -90,9 +90,9 @@ class TimeOfDayPlaces final : public effects::SpeckleRandom {
 class UsedPlaces {
  public:
   UsedPlaces(effects::PictureEngine& engine, effects::SpeckleRandom& places) : engine_(engine) {
-    engine_.speckle_random(&places);
+    engine_.dot_places(&places);
   }
-  ~UsedPlaces() { engine_.speckle_random(nullptr); }
+  ~UsedPlaces() { engine_.dot_places(nullptr); }
   UsedPlaces(const UsedPlaces&) = delete;
   UsedPlaces& operator=(const UsedPlaces&) = delete;
 

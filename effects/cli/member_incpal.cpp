@@ -11,7 +11,7 @@ namespace fx_cli {
 
 namespace {
 
-constexpr std::array options{OptionSpec{"--op", true}, OptionSpec{"--amount", true}, OptionSpec{"--seed", true}};
+constexpr std::array options{OptionRule{"--op", true}, OptionRule{"--amount", true}, OptionRule{"--seed", true}};
 
 MemberCall prepare(const MemberOptions& given) {
   const PaletteOptions palette = read_palette_options(given, "incpal");

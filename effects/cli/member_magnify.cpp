@@ -9,8 +9,8 @@ namespace fx_cli {
 
 namespace {
 
-constexpr std::array options{OptionSpec{"--factor", true}, OptionSpec{"--cx", true}, OptionSpec{"--cy", true},
-                             OptionSpec{"--aa", false}, OptionSpec{"--color", true}};
+constexpr std::array options{OptionRule{"--factor", true}, OptionRule{"--cx", true}, OptionRule{"--cy", true},
+                             OptionRule{"--aa", false}, OptionRule{"--color", true}};
 
 MemberCall prepare(const MemberOptions& given) {
   // Factor is a 32-bit float in the class; beyond its range it becomes infinite and the

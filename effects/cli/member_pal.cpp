@@ -10,7 +10,7 @@ namespace fx_cli {
 
 namespace {
 
-constexpr std::array options{OptionSpec{"--op", true}, OptionSpec{"--amount", true}, OptionSpec{"--color", true}};
+constexpr std::array options{OptionRule{"--op", true}, OptionRule{"--amount", true}, OptionRule{"--color", true}};
 
 MemberCall prepare(const MemberOptions& given) {
   const PaletteOptions palette = read_palette_options(given, "pal");

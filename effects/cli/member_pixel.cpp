@@ -8,7 +8,7 @@ namespace fx_cli {
 
 namespace {
 
-constexpr std::array options{OptionSpec{"--op", true}, OptionSpec{"--amount", true}, OptionSpec{"--color", true}};
+constexpr std::array options{OptionRule{"--op", true}, OptionRule{"--amount", true}, OptionRule{"--color", true}};
 
 MemberCall prepare(const MemberOptions& given) {
   const std::int32_t op = read_int32("--op", given.required("--op", "pixel"));

@@ -9,8 +9,8 @@ namespace fx_cli {
 namespace {
 
 constexpr std::array options{
-    OptionSpec{"--angle", true}, OptionSpec{"--aa", false}, OptionSpec{"--source", true},
-    OptionSpec{"--color", true}, OptionSpec{"--cx", true},  OptionSpec{"--cy", true},
+    OptionRule{"--angle", true}, OptionRule{"--aa", false}, OptionRule{"--source", true},
+    OptionRule{"--color", true}, OptionRule{"--cx", true},  OptionRule{"--cy", true},
 };
 
 MemberCall prepare(const MemberOptions& given) {

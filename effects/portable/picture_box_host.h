@@ -28,7 +28,7 @@
 #include <span>
 #include <string_view>
 
-#include "effects/portable/speckle_random.h"
+#include "effects/portable/dot_places.h"
 
 namespace effects {
 

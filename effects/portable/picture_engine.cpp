@@ -158,7 +158,7 @@ void PictureEngine::ASM_ColorXEffects(std::int32_t OpCode, std::int32_t colorX, 
   params_.EffectAmount = Amount;
   params_.EffectColor = static_cast<std::uint32_t>(colorX);
   params_.EffectOp = OpCode;
-  SpeckleRandom& places = speckle_random_ ? *speckle_random_ : program_.speckle_places();
+  SpeckleRandom& places = dot_places_ ? *dot_places_ : program_.speckle_places();
   places.reseed();
   if (OpCode == 0) {
     // The dot count is a signed 16-bit product in the class.

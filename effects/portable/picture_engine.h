@@ -16,7 +16,7 @@
 #include "effects/portable/effect_params.h"
 #include "effects/portable/picture_box_host.h"
 #include "effects/portable/pixel_store.h"
-#include "effects/portable/speckle_random.h"
+#include "effects/portable/dot_places.h"
 
 namespace effects {
 
@@ -71,7 +71,7 @@ class PictureEngine {
 
   // Where Speckle takes its dots' places instead of the program's (ProgramHost), until
   // nullptr restores those. Not owned.
-  void speckle_random(SpeckleRandom* random) { speckle_random_ = random; }
+  void dot_places(SpeckleRandom* random) { dot_places_ = random; }
 
   // Palette effects (palette.h): OpCode 0 to 19 changes the work buffer's colours,
   // Amount is a; a negative colorX stands for the box's background colour and is only
@@ -117,7 +117,7 @@ class PictureEngine {
   PixelStore store_;
   EffectParams params_;
   bool auto_draw_ = true;
-  SpeckleRandom* speckle_random_ = nullptr;  // the program's places when null
+  SpeckleRandom* dot_places_ = nullptr;  // the program's places when null
 };
 
 }  // namespace effects

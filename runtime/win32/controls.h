@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/portable/font_spec.h"
+#include "runtime/portable/font_description.h"
 #include "runtime/portable/property_store.h"
 #include "runtime/win32/surface_window.h"
 
@@ -26,7 +26,7 @@ class Container {
   virtual HWND container_hwnd() const = 0;
   virtual bool places_in_twips() const = 0;
   // The font its controls take unless they are given their own.
-  virtual FontSpec ambient_font() const { return FontSpec{}; }
+  virtual FontDescription ambient_font() const { return FontDescription{}; }
 
   // Every control of the toolkit inside the container, at any depth, in creation order.
   std::vector<ChildControl*> controls() const;

@@ -6,25 +6,25 @@
 namespace runtime {
 namespace {
 
-GdiObject<HFONT> create_font(const FontSpec& spec) {
+GdiObject<HFONT> create_font(const FontDescription& wanted) {
   constexpr double kTwipsPerPoint = 20;
-  LOGFONTW description{};
+  LOGFONTW logfont{};
   // A negative height asks for the character height, which is what a point size measures.
-  description.lfHeight = -screen_scale().whole_pixels_y(spec.size * kTwipsPerPoint);
-  description.lfWeight = spec.weight;
-  description.lfItalic = spec.italic;
-  description.lfUnderline = spec.underline;
-  description.lfStrikeOut = spec.strikethrough;
-  description.lfCharSet = BYTE(spec.charset);
-  const std::wstring name = from_utf8(spec.name);
-  lstrcpynW(description.lfFaceName, name.c_str(), LF_FACESIZE);
-  return GdiObject<HFONT>(CreateFontIndirectW(&description));
+  logfont.lfHeight = -screen_scale().whole_pixels_y(wanted.size * kTwipsPerPoint);
+  logfont.lfWeight = wanted.weight;
+  logfont.lfItalic = wanted.italic;
+  logfont.lfUnderline = wanted.underline;
+  logfont.lfStrikeOut = wanted.strikethrough;
+  logfont.lfCharSet = BYTE(wanted.charset);
+  const std::wstring name = from_utf8(wanted.name);
+  lstrcpynW(logfont.lfFaceName, name.c_str(), LF_FACESIZE);
+  return GdiObject<HFONT>(CreateFontIndirectW(&logfont));
 }
 
 }  // namespace
 
-Font::Font(FontSpec spec) : spec_(std::move(spec)), handle_(create_font(spec_)) {}
+Font::Font(FontDescription wanted) : description_(std::move(wanted)), handle_(create_font(description_)) {}
 
-std::shared_ptr<Font> make_font(FontSpec spec) { return std::make_shared<Font>(std::move(spec)); }
+std::shared_ptr<Font> make_font(FontDescription wanted) { return std::make_shared<Font>(std::move(wanted)); }
 
 }  // namespace runtime

@@ -5,22 +5,22 @@
 
 #include <memory>
 
-#include "runtime/portable/font_spec.h"
+#include "runtime/portable/font_description.h"
 #include "runtime/win32/gdi_scope.h"
 
 namespace runtime {
 
 class Font {
  public:
-  explicit Font(FontSpec spec);
-  const FontSpec& spec() const { return spec_; }
+  explicit Font(FontDescription wanted);
+  const FontDescription& description() const { return description_; }
   HFONT handle() const { return handle_.get(); }
 
  private:
-  FontSpec spec_;
+  FontDescription description_;
   GdiObject<HFONT> handle_;
 };
 
-std::shared_ptr<Font> make_font(FontSpec spec);
+std::shared_ptr<Font> make_font(FontDescription wanted);
 
 }  // namespace runtime

@@ -17,7 +17,7 @@ enum class Alignment { Left, Right, Centre };
 struct LabelLook {
   int left = 0, top = 0, width = 0, height = 0;  // container pixels; the size of an auto-sized label follows its text
   std::wstring caption;
-  FontSpec font;
+  FontDescription font;
   COLORREF fore_color = RGB(0, 0, 0);
   std::optional<COLORREF> back_color;  // none: transparent
   Alignment alignment = Alignment::Left;

@@ -27,7 +27,7 @@ void UserControl::property_changed() {
   if (container_) container_->mark_stored_properties_changed();
 }
 
-FontSpec UserControl::ambient_font() const { return container_ ? container_->ambient_font() : FontSpec{}; }
+FontDescription UserControl::ambient_font() const { return container_ ? container_->ambient_font() : FontDescription{}; }
 
 double UserControl::inner_width() const {
   return scale_pixels_ ? scale_width() : screen_scale().twips_x(scale_width());

@@ -53,7 +53,7 @@ class UserControl : public ChildControl {
   void set_back_style(BackStyle style);
   BackStyle back_style() const { return back_style_; }
 
-  FontSpec ambient_font() const;
+  FontDescription ambient_font() const;
 
  protected:
   UserControl(std::string name, ControlLook look) : ChildControl(look), name_(std::move(name)) {}

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "effects/portable/colour_key.h"
-#include "effects/portable/speckle_random.h"
+#include "effects/portable/dot_places.h"
 #include "tests/fuzz/fuzz_family.h"
 
 namespace effects_fuzz {
@@ -51,9 +51,9 @@ void fuzz_member(FuzzedDataProvider& data) {
   ProvidedPlaces places(data);
   try {
     run_fuzzed_member(data, width, height, auto_draw, [&](effects::PictureEngine& engine) {
-      engine.speckle_random(&places);
+      engine.dot_places(&places);
       engine.ASM_ColorXEffects(op, colour, amount, centre.x, centre.y);
-      engine.speckle_random(nullptr);
+      engine.dot_places(nullptr);
     });
   } catch (const std::overflow_error&) {
   }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "runtime/portable/conversions.h"
-#include "runtime/portable/font_spec.h"
+#include "runtime/portable/font_description.h"
 
 namespace runtime {
 namespace {
@@ -77,8 +77,8 @@ TEST(PropertyStoreTest, RandomValuesRoundTripAndRandomTextParses) {
   }
 }
 
-TEST(FontSpecTest, TextRoundTripAndBadTexts) {
-  const FontSpec font{"ＭＳ Ｐゴシック", 9.75, 700, true, false, true, 128};
+TEST(FontDescriptionTest, TextRoundTripAndBadTexts) {
+  const FontDescription font{"ＭＳ Ｐゴシック", 9.75, 700, true, false, true, 128};
   EXPECT_EQ(font_text(font), "ＭＳ Ｐゴシック;9.75;700;1;0;1;128");
   EXPECT_EQ(parse_font_text(font_text(font)), font);
   for (const char* bad : {"", "Arial", "Arial;9;400;0;0;0", "Arial;0;400;0;0;0;0", "Arial;9;400;0;0;0;256",

@@ -286,7 +286,7 @@ TEST(CommandStoredTest, LoadsItsEntriesWithDefaultsAndWritesThemBack) {
   form.show();
   EXPECT_TRUE(form.button.state().is_enabled);
   EXPECT_EQ(form.button.Caption(), L"設定");
-  EXPECT_EQ(form.button.Font()->spec(), (runtime::FontSpec{"ＭＳ Ｐゴシック", 12, 700, true, false, false, 128}));
+  EXPECT_EQ(form.button.Font()->description(), (runtime::FontDescription{"ＭＳ Ｐゴシック", 12, 700, true, false, false, 128}));
   EXPECT_EQ(form.button.first_run(), 1);
   EXPECT_EQ(form.button.caption_label().fore_color(), RGB(255, 0, 0));
   EXPECT_EQ(form.other.Caption(), L"Command");

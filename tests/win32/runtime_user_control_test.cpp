@@ -43,7 +43,7 @@ class HostForm : public Form {
  public:
   HostForm() : Form(test_support::host_look(L"user control host", 200, 100, kBackdrop)) {}
   Probe probe{"Probe1"};
-  FontSpec ambient_font() const override { return FontSpec{"Ambient", 11, 700, false, false, false, 0}; }
+  FontDescription ambient_font() const override { return FontDescription{"Ambient", 11, 700, false, false, false, 0}; }
 
  protected:
   void on_load() override { probe.create_in(*this); }

@@ -28,7 +28,7 @@ LabelLook text_look() {
   look.left = 10;
   look.top = 10;
   look.caption = L"MMMM";
-  look.font = FontSpec{"Tahoma", 14, 700, false, false, false, 0};
+  look.font = FontDescription{"Tahoma", 14, 700, false, false, false, 0};
   look.auto_size = true;
   return look;
 }

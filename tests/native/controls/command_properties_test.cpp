@@ -20,7 +20,7 @@ void PrintTo(const CommandProperties& p, std::ostream* out) {
 
 namespace {
 
-runtime::FontSpec ambient() { return runtime::FontSpec{"Ambient Sans", 12, 400, false, false, false, 0}; }
+runtime::FontDescription ambient() { return runtime::FontDescription{"Ambient Sans", 12, 400, false, false, false, 0}; }
 
 CommandProperties round_trip(const CommandProperties& written) {
   runtime::FormProperties form;
@@ -55,7 +55,7 @@ TEST(CommandPropertiesTest, KeysMatchWithoutRegardToCase) {
   CommandProperties read;
   read_command_properties(read, form.find("Cmd_Set"), ambient());
   EXPECT_EQ(read.caption, "設定");
-  EXPECT_EQ(read.font, (runtime::FontSpec{"ＭＳ Ｐゴシック", 9.75, 700, false, true, false, 128}));
+  EXPECT_EQ(read.font, (runtime::FontDescription{"ＭＳ Ｐゴシック", 9.75, 700, false, true, false, 128}));
   EXPECT_FALSE(read.is_enabled);
 }
 

@@ -10,7 +10,7 @@
 
 #include "effects/portable/colour_key.h"
 #include "effects/portable/pixel_layout.h"
-#include "effects/portable/speckle_random.h"
+#include "effects/portable/dot_places.h"
 #include "tests/native/effects/bound_engine.h"
 
 namespace effects_test {
@@ -225,7 +225,7 @@ TEST(ColourKeyMember, SpecklePlaces) {
                                    Case{0.125, 0.125, 2, 2}, Case{0.99, 0.95, 4, 4}, Case{0.5, 0.7, 3, 4}}) {
     Bound bound(4, 4, grey(4, 4, 1));
     ScriptedFractions fractions({A, B});
-    bound.engine.speckle_random(&fractions);
+    bound.engine.dot_places(&fractions);
     bound.engine.ASM_ColorXEffects(0, 0x00AABBCC, 1);
     EXPECT_EQ(painted(bound, 4, 4, 0x00AABBCC), std::vector<std::string>{std::to_string(x) + "," + std::to_string(y)})
         << "A " << A << ", B " << B;
@@ -245,7 +245,7 @@ TEST(ColourKeyMember, SpeckleDotCount) {
         Case{-1639, 0, true}}) {
     Bound bound(6, 6);
     ScriptedFractions fractions({0.25, 0.5});
-    bound.engine.speckle_random(&fractions);
+    bound.engine.dot_places(&fractions);
     const auto draws = bound.box.draws.size();
     if (overflows) {
       bound.engine.ASM_PixelEffects(0, 1);  // makes the work buffer differ from the undo buffer
@@ -270,12 +270,12 @@ TEST(ColourKeyMember, SpeckleTakesTheProgramsPlacesUnlessTheEngineIsGivenOthers)
   EXPECT_EQ(programs.reseeds, 1);
 
   ScriptedFractions given({0.99, 0.99});
-  bound.engine.speckle_random(&given);
+  bound.engine.dot_places(&given);
   bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 1);
   EXPECT_EQ(painted(bound, 8, 8, 0xFFFFFF), (std::vector<std::string>{"8,8", "1,1"}));
   EXPECT_EQ(programs.used, 40u) << "the program's places are not used while others are given";
 
-  bound.engine.speckle_random(nullptr);
+  bound.engine.dot_places(nullptr);
   bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 1);
   EXPECT_EQ(programs.used, 80u);
 }

@@ -1,4 +1,4 @@
-#include "effects/portable/speckle_random.h"
+#include "effects/portable/dot_places.h"
 
 #include "effects/portable/picture_box_host.h"
 #include "runtime/portable/random.h"

@@ -1,4 +1,4 @@
-#include "runtime/portable/font_spec.h"
+#include "runtime/portable/font_description.h"
 
 #include <array>
 #include <charconv>
@@ -25,7 +25,7 @@ bool flag(std::string_view text) {
 
 }  // namespace
 
-std::string font_text(const FontSpec& font) {
+std::string font_text(const FontDescription& font) {
   std::string text = font.name;
   text.append(";").append(shortest_text(font.size));
   for (const int field : {font.weight, int(font.italic), int(font.underline), int(font.strikethrough), font.charset}) {
@@ -34,7 +34,7 @@ std::string font_text(const FontSpec& font) {
   return text;
 }
 
-FontSpec parse_font_text(std::string_view text) {
+FontDescription parse_font_text(std::string_view text) {
   std::array<std::string_view, kNumberFields> fields;
   for (std::size_t i = kNumberFields; i-- > 0;) {
     const std::size_t separator = text.rfind(';');
@@ -42,7 +42,7 @@ FontSpec parse_font_text(std::string_view text) {
     fields[i] = text.substr(separator + 1);
     text = text.substr(0, separator);
   }
-  FontSpec font;
+  FontDescription font;
   font.name = std::string(text);
   font.size = parse_number(fields[0]);
   if (!(font.size > 0 && font.size <= 1638)) throw ConversionError("font size out of range");

@@ -10,7 +10,7 @@
 
 namespace runtime {
 
-struct FontSpec {
+struct FontDescription {
   std::string name = "ＭＳ Ｐゴシック";
   double size = 9.75;  // points
   int weight = 400;
@@ -19,10 +19,10 @@ struct FontSpec {
   bool strikethrough = false;
   int charset = 128;
 
-  friend bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend bool operator==(const FontDescription&, const FontDescription&) = default;
 };
 
-std::string font_text(const FontSpec& font);
-FontSpec parse_font_text(std::string_view text);
+std::string font_text(const FontDescription& font);
+FontDescription parse_font_text(std::string_view text);
 
 }  // namespace runtime
