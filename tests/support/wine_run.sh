@@ -12,5 +12,12 @@ output=$(mktemp)
 trap 'rm -f "$output"' EXIT
 wine "$@" </dev/null >"$output" 2>&1
 status=$?
+# Once, on a freshly made prefix under heavy load, Wine's loader did not start the program
+# at all and handed it to its shell, which failed ("ShellExecuteEx"): the program never
+# ran. Such a launch is tried once more; a program that really cannot start fails again.
+if [ $status -ne 0 ] && grep -q "ShellExecuteEx" "$output"; then
+  wine "$@" </dev/null >"$output" 2>&1
+  status=$?
+fi
 cat "$output"
 exit $status

@@ -8,12 +8,6 @@
 file(GLOB stale "${OUTPUT}.*.partial")
 file(REMOVE "${OUTPUT}" ${stale})
 execute_process(COMMAND ${EMULATOR} "${FX}" ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE errors ERROR_VARIABLE errors)
-# Once, on a freshly made prefix under heavy load, Wine's launcher failed to start the
-# program at all and handed it to its shell ("ShellExecuteEx failed"): the program never
-# ran. That launch is tried once more; a program that really cannot start fails again.
-if(EMULATOR AND errors MATCHES "ShellExecuteEx")
-  execute_process(COMMAND ${EMULATOR} "${FX}" ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE errors ERROR_VARIABLE errors)
-endif()
 string(REGEX REPLACE "\r?\n$" "" message "${errors}")
 
 if(DEFINED EXPECTED)
