@@ -1,12 +1,25 @@
 #pragma once
-// Pixel helpers of the AVX2 passes of the rotation and the magnifier. Include only from
-// AVX2 source files: they share these inline functions, so they must share their flags.
+// The AVX2 register and pixel helpers of the AVX2 passes. Include only from AVX2 source
+// files: they share these inline functions, so they must share their flags.
 #include <immintrin.h>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "effects/portable/simd_vectors.h"
+
 namespace effects::avx2 {
+
+// The register's width and the operations on it that have no generic vector form, for
+// the passes written once over both instruction sets. Packs work within each 128-bit
+// half, as simd::widen does.
+struct Set {
+  using Bytes = simd::ByteLanes<32>;
+  static Bytes add_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm256_adds_epu8(simd::raw(x), simd::raw(p))); }
+  static Bytes subtract_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm256_subs_epu8(simd::raw(x), simd::raw(p))); }
+  // 16-bit lanes back to bytes, clamped to 0..255, in the order simd::widen took them.
+  static Bytes narrow_saturating(auto low, auto high) { return simd::as<Bytes>(_mm256_packus_epi16(simd::raw(low), simd::raw(high))); }
+};
 
 // Eight 32-bit results from two four-lane halves.
 inline __m256i join(__m128i low, __m128i high) { return _mm256_set_m128i(high, low); }

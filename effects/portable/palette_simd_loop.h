@@ -4,13 +4,14 @@
 // pass.
 //
 // Include only from a SIMD source file. Everything here is a template instantiated with
-// that file's own internal types, so no code compiled for one instruction set is shared
-// with another file.
+// types of that file's instruction set only, so no code compiled for one instruction set
+// is shared with another file.
 #include <cstddef>
 #include <cstdint>
 
 #include "effects/portable/palette_kernels.h"
 #include "effects/portable/simd_entry.h"
+#include "effects/portable/simd_vectors.h"
 
 namespace effects {
 
@@ -28,6 +29,25 @@ void run_two_pixel_pass(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P,
   Vector::finish();
   if (vector_pairs < pairs) tail(bytes + vector_pairs * 8, pairs - vector_pairs, P);
 }
+
+// The SSE2 and AVX2 vectors, written once over the width of Set (sse2_pixels.h,
+// avx2_pixels.h): the wrapping operations are plain vector arithmetic, the saturating
+// ones Set's own.
+template <class Set>
+struct ByteVector {
+  using Value = typename Set::Bytes;
+  static constexpr std::size_t pairs = sizeof(Value) / 8;
+  static Value broadcast(std::uint32_t P) { return simd::as<Value>(simd::broadcast<simd::PixelLanes<sizeof(Value)>>(P)); }
+  static Value load(const std::uint8_t* at) { return simd::load<Value>(at); }
+  static void store(std::uint8_t* at, Value v) { simd::store(at, v); }
+  static void finish() {}
+
+  static Value add_saturating(Value x, Value p) { return Set::add_saturating(x, p); }
+  static Value subtract_saturating(Value x, Value p) { return Set::subtract_saturating(x, p); }
+  static Value add_wrapping(Value x, Value p) { return x + p; }
+  static Value subtract_wrapping(Value x, Value p) { return x - p; }
+  static Value subtract_from(Value x, Value p) { return p - x; }
+};
 
 // The kernel set of one instruction set: each pass is the loop above with one of the
 // Vector's operations, its tail the matching portable pass.

@@ -1,9 +1,21 @@
 #pragma once
-// Pixel helpers of the SSE2 passes of the rotation and the magnifier. Include only from
-// SSE2 source files: they share these inline functions, so they must share their flags.
+// The SSE2 register and pixel helpers of the SSE2 passes. Include only from SSE2 source
+// files: they share these inline functions, so they must share their flags.
 #include <emmintrin.h>
 
+#include "effects/portable/simd_vectors.h"
+
 namespace effects::sse2 {
+
+// The register's width and the operations on it that have no generic vector form, for
+// the passes written once over both instruction sets.
+struct Set {
+  using Bytes = simd::ByteLanes<16>;
+  static Bytes add_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm_adds_epu8(simd::raw(x), simd::raw(p))); }
+  static Bytes subtract_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm_subs_epu8(simd::raw(x), simd::raw(p))); }
+  // 16-bit lanes back to bytes, clamped to 0..255, in the order simd::widen took them.
+  static Bytes narrow_saturating(auto low, auto high) { return simd::as<Bytes>(_mm_packus_epi16(simd::raw(low), simd::raw(high))); }
+};
 
 // One colour byte of four pixels, as 32-bit lanes (clamped to 0..255 by pack_pixels).
 inline __m128i blend_channel(__m128i p00, __m128i p10, __m128i p01, __m128i p11, int shift, const __m128d wx[2],
