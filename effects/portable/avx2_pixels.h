@@ -10,17 +10,6 @@
 
 namespace effects::avx2 {
 
-// The register's width and the operations on it that have no generic vector form, for
-// the passes written once over both instruction sets. Packs work within each 128-bit
-// half, as simd::widen does.
-struct Set {
-  using Bytes = simd::ByteLanes<32>;
-  static Bytes add_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm256_adds_epu8(simd::raw(x), simd::raw(p))); }
-  static Bytes subtract_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm256_subs_epu8(simd::raw(x), simd::raw(p))); }
-  // 16-bit lanes back to bytes, clamped to 0..255, in the order simd::widen took them.
-  static Bytes narrow_saturating(auto low, auto high) { return simd::as<Bytes>(_mm256_packus_epi16(simd::raw(low), simd::raw(high))); }
-};
-
 // Eight 32-bit results from two four-lane halves.
 inline __m256i join(__m128i low, __m128i high) { return _mm256_set_m128i(high, low); }
 
@@ -93,12 +82,6 @@ inline void load_neighbours(const std::uint8_t* base, std::size_t up, __m256i in
   p11 = _mm256_unpackhi_epi64(high01, high23);
 }
 
-// Bytes 0 to 2 of eight pixels from `colours`, the fourth byte kept from the destination.
-inline void store_colour_bytes(std::uint8_t* out, __m256i colours) {
-  const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_blendv_epi8(old, colours, _mm256_set1_epi32(0x00FFFFFF)));
-}
-
 // Byte c of every pixel, zero-extended to its 32-bit lane.
 inline __m256i pick_byte(char c) {
   const char z = -128;
@@ -113,5 +96,15 @@ inline __m256i blend_pixels(__m256i p00, __m256i p10, __m256i p01, __m256i p11, 
                      blend_channel(p00, p10, p01, p11, pick_byte(1), DX, dy),
                      blend_channel(p00, p10, p01, p11, pick_byte(2), DX, dy));
 }
+
+// The register's width and the operations on it that have no generic vector form, for
+// the passes written once over both instruction sets. Packs work within each 128-bit
+// half, as simd::widen does.
+struct Set : simd::Register<32> {
+  static Bytes add_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm256_adds_epu8(simd::raw(x), simd::raw(p))); }
+  static Bytes subtract_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm256_subs_epu8(simd::raw(x), simd::raw(p))); }
+  // 16-bit lanes back to bytes, clamped to 0..255, in the order simd::widen took them.
+  static Bytes narrow_saturating(auto low, auto high) { return simd::as<Bytes>(_mm256_packus_epi16(simd::raw(low), simd::raw(high))); }
+};
 
 }  // namespace effects::avx2

@@ -21,7 +21,7 @@ namespace effects {
 // below, at and above, so -4 and 4 are the neighbours to the left and right.
 template <class Set>
 struct Filters {
-  using V = simd::ShortLanes<sizeof(typename Set::Bytes)>;
+  using V = typename Set::Shorts;
   static constexpr int lanes = sizeof(V) / 4;
 
   // The colour's bytes in every pixel's 16-bit lanes, 0 in the fourth.

@@ -27,39 +27,27 @@ namespace {
 struct Avx2 {
   static constexpr int lanes = 8;
 
-  struct Constants {
-    explicit Constants(const MagnifySetup& s) : fill(_mm256_set1_epi32(static_cast<int>(s.fill))) {}
-    __m256i fill;
-  };
-
-  // The row's weight, for both halves of the blend.
-  struct Row {
-    Row(const Constants&, double weight) : dy{_mm256_set1_pd(weight), _mm256_set1_pd(weight)} {}
-    __m256d dy[2];
-  };
-
-  static void fill(const Constants& c, std::uint8_t* out) { avx2::store_colour_bytes(out, c.fill); }
-
-  static void nearest(const Constants& c, const std::uint8_t* in, const std::int32_t* column, std::uint8_t* out) {
+  static void nearest(__m256i fill, const std::uint8_t* in, const std::int32_t* column, std::uint8_t* out) {
     const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column));
     const __m256i valid = _mm256_cmpgt_epi32(index, _mm256_set1_epi32(-1));
-    avx2::store_colour_bytes(out, _mm256_mask_i32gather_epi32(c.fill, reinterpret_cast<const int*>(in), index, valid, 4));
+    simd::store_colour_bytes(out, _mm256_mask_i32gather_epi32(fill, reinterpret_cast<const int*>(in), index, valid, 4));
   }
 
-  static void smooth(const Constants& c, const Row& row, const std::uint8_t* lower, std::size_t row_bytes,
+  static void smooth(__m256i fill, __m256d weight, const std::uint8_t* lower, std::size_t row_bytes,
                      const SmoothTables& tables, int first, std::uint8_t* out) {
     const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tables.column.data() + first));
     const __m256i valid = _mm256_cmpgt_epi32(index, _mm256_set1_epi32(-1));
     if (_mm256_testz_si256(valid, valid)) {
-      fill(c, out);
+      simd::store_colour_bytes(out, fill);
       return;
     }
     // Lanes outside read column 0 and its right neighbour instead.
     __m256i p00, p10, p01, p11;
     avx2::load_neighbours(lower, row_bytes, _mm256_and_si256(index, valid), p00, p10, p01, p11);
     const __m256i DX = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tables.column_weight_units.data() + first));
-    const __m256i colours = avx2::blend_pixels(p00, p10, p01, p11, DX, row.dy);
-    avx2::store_colour_bytes(out, _mm256_blendv_epi8(c.fill, colours, valid));
+    const __m256d dy[2] = {weight, weight};
+    const __m256i colours = avx2::blend_pixels(p00, p10, p01, p11, DX, dy);
+    simd::store_colour_bytes(out, _mm256_blendv_epi8(fill, colours, valid));
   }
 };
 

@@ -13,23 +13,30 @@
 
 #include "effects/portable/magnify_kernels.h"
 #include "effects/portable/magnify_tables.h"
+#include "effects/portable/simd_vectors.h"
 
 namespace effects {
 
+// The fill colour in every pixel of a step of `lanes` pixels.
+template <class Vector>
+simd::IntegerRegister<simd::PixelLanes<Vector::lanes * 4>> fill_register(const MagnifySetup& s) {
+  return simd::raw(simd::broadcast<simd::PixelLanes<Vector::lanes * 4>>(s.fill));
+}
+
 // The row loop both passes share, from the top row down: a row whose source row is -1
 // in `tables` takes the fill colour; any other gets `row_step(y, source row)`, a
-// function of (first column from 0, out) for `lanes` pixels. Vector provides lanes,
-// Constants and fill(constants, out).
+// function of (first column from 0, out) for `lanes` pixels. Vector provides lanes.
 template <class Vector, class Tables, class RowStep>
-void run_rows(const MagnifySetup& s, const Tables& tables, const typename Vector::Constants& c, RowStep row_step,
+void run_rows(const MagnifySetup& s, const Tables& tables, RowStep row_step,
               void (*tail)(const MagnifySetup&, int y, int x_first, int x_last)) {
+  const auto fill = fill_register<Vector>(s);
   const std::size_t row_bytes = static_cast<std::size_t>(s.width) * 4;
   const int vector_columns = s.width / Vector::lanes * Vector::lanes;
   for (int y = s.height; y >= 1; --y) {
     std::uint8_t* out = s.destination + static_cast<std::size_t>(y - 1) * row_bytes;
     const std::int32_t source_row = tables.row[static_cast<std::size_t>(y - 1)];
     if (source_row < 0) {
-      for (int x = 0; x < vector_columns; x += Vector::lanes) Vector::fill(c, out + static_cast<std::size_t>(x) * 4);
+      for (int x = 0; x < vector_columns; x += Vector::lanes) simd::store_colour_bytes(out + static_cast<std::size_t>(x) * 4, fill);
     } else {
       const auto step = row_step(y, s.source + static_cast<std::size_t>(source_row) * row_bytes);
       for (int x = 0; x < vector_columns; x += Vector::lanes) step(x, out + static_cast<std::size_t>(x) * 4);
@@ -38,31 +45,32 @@ void run_rows(const MagnifySetup& s, const Tables& tables, const typename Vector
   }
 }
 
-// Vector also provides nearest(constants, source row, column sources, out).
+// Vector also provides nearest(fill, source row, column sources, out).
 template <class Vector>
 void run_nearest_rows(const MagnifySetup& s) {
   const NearestTables tables = nearest_tables(s);
-  const typename Vector::Constants c(s);
+  const auto fill = fill_register<Vector>(s);
   const auto row_step = [&](int, const std::uint8_t* in) {
-    return [&, in](int x, std::uint8_t* out) { Vector::nearest(c, in, tables.column.data() + x, out); };
+    return [&, in](int x, std::uint8_t* out) { Vector::nearest(fill, in, tables.column.data() + x, out); };
   };
-  run_rows<Vector>(s, tables, c, row_step, MagnifyNearest_span_portable);
+  run_rows<Vector>(s, tables, row_step, MagnifyNearest_span_portable);
 }
 
-// Vector also provides Row(constants, weight) and smooth(constants, row, lower source
-// row, row bytes, tables, first column, out). Invalid lanes read column 0 and its right
+// Vector also provides smooth(fill, row weight in every double lane, lower source row,
+// row bytes, tables, first column, out). Invalid lanes read column 0 and its right
 // neighbour, so W >= lanes >= 2 is required for the vector steps, which the loop
 // ensures.
 template <class Vector>
 void run_smooth_rows(const MagnifySetup& s) {
+  using Doubles = simd::DoubleLanes<Vector::lanes * 4>;
   const SmoothTables tables = smooth_tables(s);
-  const typename Vector::Constants c(s);
+  const auto fill = fill_register<Vector>(s);
   const std::size_t row_bytes = static_cast<std::size_t>(s.width) * 4;
   const auto row_step = [&](int y, const std::uint8_t* lower) {
-    return [&, lower, row = typename Vector::Row(c, tables.row_weight[static_cast<std::size_t>(y - 1)])](
-               int x, std::uint8_t* out) { Vector::smooth(c, row, lower, row_bytes, tables, x, out); };
+    return [&, lower, weight = simd::broadcast<Doubles>(tables.row_weight[static_cast<std::size_t>(y - 1)])](
+               int x, std::uint8_t* out) { Vector::smooth(fill, weight, lower, row_bytes, tables, x, out); };
   };
-  run_rows<Vector>(s, tables, c, row_step, MagnifySmooth_span_portable);
+  run_rows<Vector>(s, tables, row_step, MagnifySmooth_span_portable);
 }
 
 }  // namespace effects

@@ -24,26 +24,6 @@ namespace {
 struct Sse2 {
   static constexpr int lanes = 4;
 
-  struct Constants {
-    explicit Constants(const MagnifySetup& s)
-        : fill(_mm_set1_epi32(static_cast<int>(s.fill))), colour_bytes(_mm_set1_epi32(0x00FFFFFF)) {}
-    __m128i fill, colour_bytes;
-  };
-
-  struct Row {
-    Row(const Constants&, double weight) : weight(_mm_set1_pd(weight)) {}
-    __m128d weight;
-  };
-
-  // Bytes 0 to 2 from `colours`, the fourth byte kept from the destination.
-  static void store(const Constants& c, std::uint8_t* out, __m128i colours) {
-    const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-    const __m128i merged = _mm_or_si128(_mm_and_si128(c.colour_bytes, colours), _mm_andnot_si128(c.colour_bytes, old));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), merged);
-  }
-
-  static void fill(const Constants& c, std::uint8_t* out) { store(c, out, c.fill); }
-
   // The pixel at column `column[i]` of `row` for each lane, or `fallback` where it is -1.
   static __m128i fetch(const std::uint8_t* row, const std::int32_t* column, std::ptrdiff_t shift, std::int32_t fallback) {
     std::int32_t p[lanes];
@@ -54,16 +34,16 @@ struct Sse2 {
     return _mm_setr_epi32(p[0], p[1], p[2], p[3]);
   }
 
-  static void nearest(const Constants& c, const std::uint8_t* in, const std::int32_t* column, std::uint8_t* out) {
-    store(c, out, fetch(in, column, 0, _mm_cvtsi128_si32(c.fill)));
+  static void nearest(__m128i fill, const std::uint8_t* in, const std::int32_t* column, std::uint8_t* out) {
+    simd::store_colour_bytes(out, fetch(in, column, 0, _mm_cvtsi128_si32(fill)));
   }
 
-  static void smooth(const Constants& c, const Row& row, const std::uint8_t* lower, std::size_t row_bytes,
+  static void smooth(__m128i fill, __m128d weight, const std::uint8_t* lower, std::size_t row_bytes,
                      const SmoothTables& tables, int first, std::uint8_t* out) {
     const std::int32_t* column = tables.column.data() + first;
     const __m128i valid = _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(column)), _mm_set1_epi32(-1));
     if (_mm_movemask_epi8(valid) == 0) {
-      fill(c, out);
+      simd::store_colour_bytes(out, fill);
       return;
     }
     const std::uint8_t* upper = lower + row_bytes;
@@ -73,11 +53,11 @@ struct Sse2 {
     const __m128i p11 = fetch(upper, column, 1, 0);
     const __m128d wx[2] = {_mm_loadu_pd(tables.column_weight.data() + first),
                            _mm_loadu_pd(tables.column_weight.data() + first + 2)};
-    const __m128d wy[2] = {row.weight, row.weight};
+    const __m128d wy[2] = {weight, weight};
     const __m128i colours = sse2::pack_pixels(sse2::blend_channel(p00, p10, p01, p11, 0, wx, wy),
                                               sse2::blend_channel(p00, p10, p01, p11, 8, wx, wy),
                                               sse2::blend_channel(p00, p10, p01, p11, 16, wx, wy));
-    store(c, out, _mm_or_si128(_mm_and_si128(valid, colours), _mm_andnot_si128(valid, c.fill)));
+    simd::store_colour_bytes(out, _mm_or_si128(_mm_and_si128(valid, colours), _mm_andnot_si128(valid, fill)));
   }
 };
 

@@ -26,52 +26,9 @@ namespace effects {
 
 namespace {
 
-struct Avx2 {
-  static constexpr int lanes = 8;
-
-  struct Constants {
-    explicit Constants(const RotationSetup& s)
-        : K(_mm256_set1_pd(s.K)),
-          S(_mm256_set1_pd(s.S)),
-          cx(_mm256_set1_pd(s.cx)),
-          cy(_mm256_set1_pd(s.cy)),
-          width(_mm256_set1_epi32(s.width)),
-          fill(_mm256_set1_epi32(static_cast<int>(s.fill))) {}
-
-    __m256d K, S, cx, cy;
-    __m256i width, fill;
-  };
-
-  // The parts of both source coordinates that depend on the row only.
-  struct Row {
-    __m256d dy_times_S;
-    __m256d dy_times_K;
-  };
-
-  static Row row_terms(const Constants& c, int y) {
-    const __m256d dy = _mm256_sub_pd(_mm256_set1_pd(y), c.cy);
-    return {_mm256_mul_pd(dy, c.S), _mm256_mul_pd(dy, c.K)};
-  }
-
-  static void column_terms(const Constants& c, int first, int count, double* times_K, double* times_S) {
-    for (int i = 0; i < count; i += 4) {
-      const __m256d dx = _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(first + i), _mm256_setr_pd(0, 1, 2, 3)), c.cx);
-      _mm256_store_pd(times_K + i, _mm256_mul_pd(dx, c.K));
-      _mm256_store_pd(times_S + i, _mm256_mul_pd(dx, c.S));
-    }
-  }
-};
-
-using Constants = Avx2::Constants;
-using Row = Avx2::Row;
-
-// (x - cx) * K - (y - cy') * S + cx and (y - cy') * K + (x - cx) * S + cy', in that order.
-inline __m256d source_x(const Constants& c, const Row& row, const double* times_K) {
-  return _mm256_add_pd(_mm256_sub_pd(_mm256_load_pd(times_K), row.dy_times_S), c.cx);
-}
-inline __m256d source_y(const Constants& c, const Row& row, const double* times_S) {
-  return _mm256_add_pd(_mm256_add_pd(row.dy_times_K, _mm256_load_pd(times_S)), c.cy);
-}
+using Terms = RotationTerms<avx2::Set>;
+using Constants = Terms::Constants;
+using Row = Terms::Row;
 
 // 0 <= v < limit for 32-bit lanes, as unsigned comparisons; a wrapped INT_MIN is outside.
 inline __m256i below(__m256i v, __m256i limit) {
@@ -83,19 +40,19 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
                          const double* times_S, std::uint8_t* out) {
   __m128i sx[2], sy[2];
   for (int half = 0; half < 2; ++half) {
-    sx[half] = _mm256_cvtpd_epi32(source_x(c, row, times_K + 4 * half));
-    sy[half] = _mm256_cvtpd_epi32(source_y(c, row, times_S + 4 * half));
+    sx[half] = _mm256_cvtpd_epi32(Terms::source_x(c, row, times_K + 4 * half));
+    sy[half] = _mm256_cvtpd_epi32(Terms::source_y(c, row, times_S + 4 * half));
   }
   const __m256i one = _mm256_set1_epi32(1);
   const __m256i column = _mm256_sub_epi32(avx2::join(sx[0], sx[1]), one);
   const __m256i line = _mm256_sub_epi32(avx2::join(sy[0], sy[1]), one);
-  const __m256i valid = _mm256_and_si256(below(column, c.width), below(line, _mm256_set1_epi32(s.height)));
+  const __m256i valid = _mm256_and_si256(below(column, c.width), below(line, c.height));
   if (_mm256_testz_si256(valid, valid)) {
-    avx2::store_colour_bytes(out, c.fill);
+    simd::store_colour_bytes(out, c.fill);
     return;
   }
   const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column);
-  avx2::store_colour_bytes(out, _mm256_mask_i32gather_epi32(c.fill, reinterpret_cast<const int*>(s.source), index, valid, 4));
+  simd::store_colour_bytes(out, _mm256_mask_i32gather_epi32(c.fill, reinterpret_cast<const int*>(s.source), index, valid, 4));
 }
 
 inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
@@ -103,8 +60,8 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   // Once narrowed to floats, the coordinates are handled eight lanes at a time: fx - 1/2
   // is exact in float wherever a base pixel can be valid (1 <= fx < 2^23), and rounds to
   // a value whose nearest even whole number is the portable one everywhere else.
-  const __m256 fx = _mm256_set_m128(_mm256_cvtpd_ps(source_x(c, row, times_K + 4)), _mm256_cvtpd_ps(source_x(c, row, times_K)));
-  const __m256 fy = _mm256_set_m128(_mm256_cvtpd_ps(source_y(c, row, times_S + 4)), _mm256_cvtpd_ps(source_y(c, row, times_S)));
+  const __m256 fx = _mm256_set_m128(_mm256_cvtpd_ps(Terms::source_x(c, row, times_K + 4)), _mm256_cvtpd_ps(Terms::source_x(c, row, times_K)));
+  const __m256 fy = _mm256_set_m128(_mm256_cvtpd_ps(Terms::source_y(c, row, times_S + 4)), _mm256_cvtpd_ps(Terms::source_y(c, row, times_S)));
   const __m256 half_pixel = _mm256_set1_ps(0.5f);
   const __m256 base_x = _mm256_round_ps(_mm256_sub_ps(fx, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
   const __m256 base_y = _mm256_round_ps(_mm256_sub_ps(fy, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
@@ -119,7 +76,7 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   const __m256i valid = _mm256_and_si256(below(column, _mm256_sub_epi32(c.width, one)),
                                          below(line, _mm256_set1_epi32(s.height - 1)));
   if (_mm256_testz_si256(valid, valid)) {
-    avx2::store_colour_bytes(out, c.fill);
+    simd::store_colour_bytes(out, c.fill);
     return;
   }
   // Lanes outside read pixel 0 and its neighbours instead.
@@ -127,11 +84,11 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   __m256i p00, p10, p01, p11;
   avx2::load_neighbours(s.source, static_cast<std::size_t>(s.width) * 4, _mm256_and_si256(index, valid), p00, p10, p01, p11);
   const __m256i colours = avx2::blend_pixels(p00, p10, p01, p11, DX, dy);
-  avx2::store_colour_bytes(out, _mm256_blendv_epi8(c.fill, colours, valid));
+  simd::store_colour_bytes(out, _mm256_blendv_epi8(c.fill, colours, valid));
 }
 
 EFFECTS_SIMD_ENTRY void RotateNearest_avx2(const RotationSetup& s) {
-  run_tiled_pass<Avx2, nearest_step>(s, RotateNearest_span_portable);
+  run_tiled_pass<avx2::Set, nearest_step>(s, RotateNearest_span_portable);
 }
 
 // Pixel 0's neighbours, read for lanes outside, exist only from 2 x 2 up; smaller
@@ -141,7 +98,7 @@ EFFECTS_SIMD_ENTRY void RotateSmooth_avx2(const RotationSetup& s) {
     RotateSmooth_portable(s);
     return;
   }
-  run_tiled_pass<Avx2, smooth_step>(s, RotateSmooth_span_portable);
+  run_tiled_pass<avx2::Set, smooth_step>(s, RotateSmooth_span_portable);
 }
 
 }  // namespace

@@ -22,55 +22,10 @@ namespace effects {
 
 namespace {
 
-struct Sse2 {
-  static constexpr int lanes = 4;
-
-  struct Constants {
-    explicit Constants(const RotationSetup& s)
-        : K(_mm_set1_pd(s.K)),
-          S(_mm_set1_pd(s.S)),
-          cx(_mm_set1_pd(s.cx)),
-          cy(_mm_set1_pd(s.cy)),
-          width(_mm_set1_epi32(s.width)),
-          height(_mm_set1_epi32(s.height)),
-          fill(_mm_set1_epi32(static_cast<int>(s.fill))),
-          colour_bytes(_mm_set1_epi32(0x00FFFFFF)) {}
-
-    __m128d K, S, cx, cy;
-    __m128i width, height, fill, colour_bytes;
-  };
-
-  // The parts of both source coordinates that depend on the row only.
-  struct Row {
-    __m128d dy_times_S;
-    __m128d dy_times_K;
-  };
-
-  static Row row_terms(const Constants& c, int y) {
-    const __m128d dy = _mm_sub_pd(_mm_set1_pd(y), c.cy);
-    return {_mm_mul_pd(dy, c.S), _mm_mul_pd(dy, c.K)};
-  }
-
-  static void column_terms(const Constants& c, int first, int count, double* times_K, double* times_S) {
-    for (int i = 0; i < count; i += 2) {
-      const __m128d dx = _mm_sub_pd(_mm_add_pd(_mm_set1_pd(first + i), _mm_setr_pd(0, 1)), c.cx);
-      _mm_store_pd(times_K + i, _mm_mul_pd(dx, c.K));
-      _mm_store_pd(times_S + i, _mm_mul_pd(dx, c.S));
-    }
-  }
-};
-
-constexpr int lanes = Sse2::lanes;
-using Constants = Sse2::Constants;
-using Row = Sse2::Row;
-
-// (x - cx) * K - (y - cy') * S + cx and (y - cy') * K + (x - cx) * S + cy', in that order.
-inline __m128d source_x(const Constants& c, const Row& row, const double* times_K) {
-  return _mm_add_pd(_mm_sub_pd(_mm_load_pd(times_K), row.dy_times_S), c.cx);
-}
-inline __m128d source_y(const Constants& c, const Row& row, const double* times_S) {
-  return _mm_add_pd(_mm_add_pd(row.dy_times_K, _mm_load_pd(times_S)), c.cy);
-}
+using Terms = RotationTerms<sse2::Set>;
+constexpr int lanes = Terms::lanes;
+using Constants = Terms::Constants;
+using Row = Terms::Row;
 
 inline __m128d narrow_to_float(__m128d v) { return _mm_cvtps_pd(_mm_cvtpd_ps(v)); }
 
@@ -102,16 +57,13 @@ inline __m128i load_pixels(const std::uint8_t* source, const std::size_t index[l
 
 // The fill colour outside `valid`; bytes 0 to 2 only, the fourth byte kept.
 inline void store_colours(const Constants& c, std::uint8_t* out, __m128i colours, __m128i valid) {
-  const __m128i chosen = _mm_or_si128(_mm_and_si128(valid, colours), _mm_andnot_si128(valid, c.fill));
-  const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-  const __m128i merged = _mm_or_si128(_mm_and_si128(c.colour_bytes, chosen), _mm_andnot_si128(c.colour_bytes, old));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), merged);
+  simd::store_colour_bytes(out, _mm_or_si128(_mm_and_si128(valid, colours), _mm_andnot_si128(valid, c.fill)));
 }
 
 inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
                          const double* times_S, std::uint8_t* out) {
-  const __m128i sx = join(_mm_cvtpd_epi32(source_x(c, row, times_K)), _mm_cvtpd_epi32(source_x(c, row, times_K + 2)));
-  const __m128i sy = join(_mm_cvtpd_epi32(source_y(c, row, times_S)), _mm_cvtpd_epi32(source_y(c, row, times_S + 2)));
+  const __m128i sx = join(_mm_cvtpd_epi32(Terms::source_x(c, row, times_K)), _mm_cvtpd_epi32(Terms::source_x(c, row, times_K + 2)));
+  const __m128i sy = join(_mm_cvtpd_epi32(Terms::source_y(c, row, times_S)), _mm_cvtpd_epi32(Terms::source_y(c, row, times_S + 2)));
   const __m128i valid = _mm_and_si128(between(sx, 1, c.width), between(sy, 1, c.height));
   if (_mm_movemask_epi8(valid) == 0) {
     store_colours(c, out, c.fill, valid);
@@ -128,8 +80,8 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   __m128d wx[2], wy[2];
   __m128i ix[2], iy[2];
   for (int half = 0; half < 2; ++half) {
-    const __m128d fx = narrow_to_float(source_x(c, row, times_K + 2 * half));
-    const __m128d fy = narrow_to_float(source_y(c, row, times_S + 2 * half));
+    const __m128d fx = narrow_to_float(Terms::source_x(c, row, times_K + 2 * half));
+    const __m128d fy = narrow_to_float(Terms::source_y(c, row, times_S + 2 * half));
     ix[half] = _mm_cvtpd_epi32(_mm_sub_pd(fx, half_pixel));
     iy[half] = _mm_cvtpd_epi32(_mm_sub_pd(fy, half_pixel));
     // fx - ix and fy - iy are exact in float already: no further narrowing.
@@ -160,7 +112,7 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
 }
 
 EFFECTS_SIMD_ENTRY void RotateNearest_sse2(const RotationSetup& s) {
-  run_tiled_pass<Sse2, nearest_step>(s, RotateNearest_span_portable);
+  run_tiled_pass<sse2::Set, nearest_step>(s, RotateNearest_span_portable);
 }
 
 // Invalid lanes read pixel 0 and its neighbours, which exist only from 2 x 2 up; smaller
@@ -170,7 +122,7 @@ EFFECTS_SIMD_ENTRY void RotateSmooth_sse2(const RotationSetup& s) {
     RotateSmooth_portable(s);
     return;
   }
-  run_tiled_pass<Sse2, smooth_step>(s, RotateSmooth_span_portable);
+  run_tiled_pass<sse2::Set, smooth_step>(s, RotateSmooth_span_portable);
 }
 
 }  // namespace

@@ -33,6 +33,15 @@ using PixelLanes = typename VectorOf<std::uint32_t, Bytes>::type;
 template <std::size_t Bytes>
 using DoubleLanes = typename VectorOf<double, Bytes>::type;
 
+// One register of `Size` bytes in the lane types the passes use; each set's Set derives
+// from it.
+template <std::size_t Size>
+struct Register {
+  using Bytes = ByteLanes<Size>;
+  using Shorts = ShortLanes<Size>;
+  using Doubles = DoubleLanes<Size>;
+};
+
 // The same bits seen as another vector type of the register's size.
 template <class To, class From>
 [[gnu::always_inline]] inline To as(From v) {

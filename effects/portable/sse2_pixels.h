@@ -7,16 +7,6 @@
 
 namespace effects::sse2 {
 
-// The register's width and the operations on it that have no generic vector form, for
-// the passes written once over both instruction sets.
-struct Set {
-  using Bytes = simd::ByteLanes<16>;
-  static Bytes add_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm_adds_epu8(simd::raw(x), simd::raw(p))); }
-  static Bytes subtract_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm_subs_epu8(simd::raw(x), simd::raw(p))); }
-  // 16-bit lanes back to bytes, clamped to 0..255, in the order simd::widen took them.
-  static Bytes narrow_saturating(auto low, auto high) { return simd::as<Bytes>(_mm_packus_epi16(simd::raw(low), simd::raw(high))); }
-};
-
 // One colour byte of four pixels, as 32-bit lanes (clamped to 0..255 by pack_pixels).
 inline __m128i blend_channel(__m128i p00, __m128i p10, __m128i p01, __m128i p11, int shift, const __m128d wx[2],
                              const __m128d wy[2]) {
@@ -44,5 +34,14 @@ inline __m128i pack_pixels(__m128i blue, __m128i green, __m128i red) {
   const __m128i pairs = _mm_unpacklo_epi8(planes, _mm_srli_si128(planes, 8));
   return _mm_unpacklo_epi8(pairs, _mm_srli_si128(pairs, 8));
 }
+
+// The register's width and the operations on it that have no generic vector form, for
+// the passes written once over both instruction sets.
+struct Set : simd::Register<16> {
+  static Bytes add_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm_adds_epu8(simd::raw(x), simd::raw(p))); }
+  static Bytes subtract_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm_subs_epu8(simd::raw(x), simd::raw(p))); }
+  // 16-bit lanes back to bytes, clamped to 0..255, in the order simd::widen took them.
+  static Bytes narrow_saturating(auto low, auto high) { return simd::as<Bytes>(_mm_packus_epi16(simd::raw(low), simd::raw(high))); }
+};
 
 }  // namespace effects::sse2
