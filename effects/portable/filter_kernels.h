@@ -1,15 +1,15 @@
 #pragma once
 // The 3 x 3 filters of the pixel-effects routine (Edges, Relief, Emboss; arithmetic in
-// pixel_effects.h), one destination row at a time, and the table that picks them.
+// pixel_effects.h), one destination row at a time, and their table,
+// kernel_table<FilterKernels>().
 //
 // Every kernel set is a faster way to the bytes of the portable one: a SIMD pass hands
 // the columns its vectors do not cover to the portable pass. Only bytes 0 to 2 of each
 // destination pixel are written.
 #include <cstdint>
-#include <span>
-#include <string_view>
 
 #include "effects/portable/cpu_features.h"
+#include "effects/portable/kernel_table.h"
 
 namespace effects {
 
@@ -40,14 +40,5 @@ void Emboss_portable(const FilterRow& row, int x_first, int x_last);
 
 inline constexpr FilterKernels portable_filter_kernels{InstructionSet::portable, Edges_portable, Relief_portable,
                                                        Emboss_portable};
-
-// The fastest supported set not beyond `up_to`.
-const FilterKernels& filter_kernels(InstructionSet up_to = fastest_instruction_set);
-
-// Every set this processor can run, the portable one first.
-std::span<const FilterKernels* const> supported_filter_kernels();
-
-// A supported set by name, or nullptr.
-const FilterKernels* find_filter_kernels(std::string_view name);
 
 }  // namespace effects

@@ -5,7 +5,7 @@
 // slowest first, and the table keeps those the processor can run (cpu_features.h).
 // Callers take the fastest set up to a given instruction set: the engine the fastest of
 // all, tests and benchmarks each in turn. Kernels is a struct with a member
-// `InstructionSet set`. Every family's table is filled in kernel_tables.cpp.
+// `InstructionSet set`.
 #include <array>
 #include <cstddef>
 #include <span>
@@ -15,17 +15,17 @@
 
 namespace effects {
 
-template <class Kernels, std::size_t Capacity>
+template <class Kernels>
 class KernelTable {
  public:
   explicit KernelTable(const Kernels& portable) : sets_{&portable}, count_(1) {}
 
   void add(const Kernels& kernels) {
-    if (can_run(kernels.set) && count_ < Capacity) sets_[count_++] = &kernels;
+    if (can_run(kernels.set) && count_ < sets_.size()) sets_[count_++] = &kernels;
   }
 
   // The fastest runnable set whose instruction set is not beyond `up_to`.
-  const Kernels& fastest(InstructionSet up_to) const {
+  const Kernels& fastest(InstructionSet up_to = fastest_instruction_set) const {
     const Kernels* chosen = sets_[0];
     for (std::size_t i = 0; i < count_; ++i) {
       if (sets_[i]->set <= up_to) chosen = sets_[i];
@@ -33,8 +33,10 @@ class KernelTable {
     return *chosen;
   }
 
+  // Every set this processor can run, the portable one first.
   std::span<const Kernels* const> runnable() const { return std::span(sets_).first(count_); }
 
+  // A runnable set by name, or nullptr.
   const Kernels* find(std::string_view name) const {
     for (const Kernels* kernels : runnable()) {
       if (name == instruction_set_name(kernels->set)) return kernels;
@@ -43,8 +45,14 @@ class KernelTable {
   }
 
  private:
-  std::array<const Kernels*, Capacity> sets_{};
+  // Room for the portable set and the x86 ones: MMX (the palette only), SSE2 and AVX2.
+  std::array<const Kernels*, 4> sets_{};
   std::size_t count_ = 0;
 };
+
+// A family's table by its Kernels type, filled on first use: kernel_table<PaletteKernels>()
+// and so on. Every family's table is filled in kernel_tables.cpp.
+template <class Kernels>
+const KernelTable<Kernels>& kernel_table();
 
 }  // namespace effects

@@ -9,7 +9,7 @@
 namespace effects {
 
 void magnify_routine(const EffectParams& params, float A, float B, std::int32_t C) {
-  magnify_routine(params, A, B, C, magnify_kernels());
+  magnify_routine(params, A, B, C, kernel_table<MagnifyKernels>().fastest());
 }
 
 void magnify_routine(const EffectParams& params, float A, float B, std::int32_t C, const MagnifyKernels& kernels) {
@@ -29,7 +29,7 @@ void magnify_routine(const EffectParams& params, float A, float B, std::int32_t 
       },
       C == 0 ? std::numeric_limits<float>::infinity() : narrow_to_float(1.0 / (C / 10.0)),  // s
   };
-  (op == 1 ? kernels.MagnifySmooth : kernels.MagnifyNearest)(setup);
+  (op == 1 ? kernels.smooth : kernels.nearest)(setup);
 }
 
 }  // namespace effects

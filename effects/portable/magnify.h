@@ -20,7 +20,7 @@
 #include <cstdint>
 
 #include "effects/portable/effect_params.h"
-#include "effects/portable/magnify_kernels.h"
+#include "effects/portable/centred_kernels.h"
 
 namespace effects {
 

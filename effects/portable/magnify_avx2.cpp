@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "effects/portable/avx2_pixels.h"
-#include "effects/portable/magnify_kernels_x86.h"
+#include "effects/portable/centred_kernels_x86.h"
 #include "effects/portable/magnify_simd_loop.h"
 
 namespace effects {

@@ -3,7 +3,7 @@
 
 #include "effects/portable/bilinear_blend.h"
 #include "effects/portable/magnify_coordinates.h"
-#include "effects/portable/magnify_kernels.h"
+#include "effects/portable/centred_kernels.h"
 #include "effects/portable/pixel_layout.h"
 
 namespace effects {
@@ -36,14 +36,6 @@ void MagnifySmooth_span_portable(const MagnifySetup& s, int y, int x_first, int 
     const std::uint8_t* p11 = p01 + 4;
     for (int c = 0; c < 3; ++c) out[c] = blend_byte(p00, p10, p01, p11, c, column.weight, row.weight);
   }
-}
-
-void MagnifyNearest_portable(const MagnifySetup& setup) {
-  for (int y = setup.height; y >= 1; --y) MagnifyNearest_span_portable(setup, y, 1, setup.width);
-}
-
-void MagnifySmooth_portable(const MagnifySetup& setup) {
-  for (int y = setup.height; y >= 1; --y) MagnifySmooth_span_portable(setup, y, 1, setup.width);
 }
 
 }  // namespace effects

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "effects/portable/magnify_kernels.h"
+#include "effects/portable/centred_kernels.h"
 #include "effects/portable/magnify_tables.h"
 #include "effects/portable/simd_vectors.h"
 

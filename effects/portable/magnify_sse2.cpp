@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "effects/portable/magnify_kernels_x86.h"
+#include "effects/portable/centred_kernels_x86.h"
 #include "effects/portable/magnify_simd_loop.h"
 #include "effects/portable/sse2_pixels.h"
 

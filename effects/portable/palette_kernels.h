@@ -1,5 +1,5 @@
 #pragma once
-// The palette routine's two-pixel passes and the table that picks them.
+// The palette routine's two-pixel passes and their table, kernel_table<PaletteKernels>().
 //
 // A pass combines `pairs` groups of eight bytes from `bytes` on, each byte x with the
 // operand byte p in the same place of P, P (P's byte 0 lines up with a pixel's blue):
@@ -10,10 +10,9 @@
 // hands the pairs its vectors do not cover to the portable one.
 #include <cstddef>
 #include <cstdint>
-#include <span>
-#include <string_view>
 
 #include "effects/portable/cpu_features.h"
+#include "effects/portable/kernel_table.h"
 
 namespace effects {
 
@@ -38,14 +37,5 @@ inline constexpr PaletteKernels portable_palette_kernels{
     InstructionSet::portable, add_saturating_portable, subtract_saturating_portable,
     add_wrapping_portable,    subtract_wrapping_portable, subtract_from_portable,
 };
-
-// The fastest supported set not beyond `up_to`.
-const PaletteKernels& palette_kernels(InstructionSet up_to = fastest_instruction_set);
-
-// Every set this processor can run, the portable one first.
-std::span<const PaletteKernels* const> supported_palette_kernels();
-
-// A supported set by name, or nullptr.
-const PaletteKernels* find_palette_kernels(std::string_view name);
 
 }  // namespace effects

@@ -22,7 +22,7 @@ void PictureEngine::run_palette(std::int32_t OpCode, std::int16_t Amount, std::u
   params_.EffectAmount = Amount;
   params_.EffectColor = colour;
   params_.EffectOp = OpCode;
-  palette_routine(params_, A, palette_kernels(kernels_up_to_));
+  palette_routine(params_, A, kernel_table<PaletteKernels>().fastest(kernels_up_to_));
   if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
 }
 

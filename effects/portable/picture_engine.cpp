@@ -114,7 +114,7 @@ void PictureEngine::ASM_Rotate(std::int16_t Angle, bool AntiAlias, bool SourcePi
   if (C > std::numeric_limits<std::int16_t>::max()) throw std::overflow_error("Angle + 360 exceeds 32767");
   const float B = narrow_to_float(cy);
   const float A = narrow_to_float(cx);
-  rotation_routine(params_, A, B, C, rotation_kernels(kernels_up_to_));
+  rotation_routine(params_, A, B, C, kernel_table<RotationKernels>().fastest(kernels_up_to_));
   if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
 }
 
@@ -144,7 +144,7 @@ void PictureEngine::ASM_PixelEffects(std::int32_t OpCode, std::int16_t Amount, s
         wave_table[static_cast<std::size_t>(i - 1)] = std::min(std::max(T, 1.0f), static_cast<float>(pixel_height_));
       }
     }
-    pixel_effects_routine(params_, wave_table, filter_kernels(kernels_up_to_));
+    pixel_effects_routine(params_, wave_table, kernel_table<FilterKernels>().fastest(kernels_up_to_));
   }
   if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
 }
@@ -200,7 +200,7 @@ void PictureEngine::ASM_Magnify(float Factor, std::optional<double> centerX, std
   const auto C = static_cast<std::int32_t>(tenths);
   const float B = narrow_to_float(cy);
   const float A = narrow_to_float(cx);
-  magnify_routine(params_, A, B, C, magnify_kernels(kernels_up_to_));
+  magnify_routine(params_, A, B, C, kernel_table<MagnifyKernels>().fastest(kernels_up_to_));
   if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
 }
 

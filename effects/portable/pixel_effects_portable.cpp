@@ -165,7 +165,7 @@ void Swirl(const Buffers& b, int amount) {
 }  // namespace
 
 void pixel_effects_routine(const EffectParams& params, std::span<const float> wave_table) {
-  pixel_effects_routine(params, wave_table, filter_kernels());
+  pixel_effects_routine(params, wave_table, kernel_table<FilterKernels>().fastest());
 }
 
 void pixel_effects_routine(const EffectParams& params, std::span<const float> wave_table, const FilterKernels& kernels) {

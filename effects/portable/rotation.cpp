@@ -10,7 +10,7 @@
 namespace effects {
 
 void rotation_routine(const EffectParams& params, float A, float B, std::int32_t C) {
-  rotation_routine(params, A, B, C, rotation_kernels());
+  rotation_routine(params, A, B, C, kernel_table<RotationKernels>().fastest());
 }
 
 void rotation_routine(const EffectParams& params, float A, float B, std::int32_t C, const RotationKernels& kernels) {
@@ -34,7 +34,7 @@ void rotation_routine(const EffectParams& params, float A, float B, std::int32_t
       static_cast<float>(std::sin(theta)),  // S
   };
   const bool smooth = (op & 1) != 0;
-  (smooth ? kernels.RotateSmooth : kernels.RotateNearest)(setup);
+  (smooth ? kernels.smooth : kernels.nearest)(setup);
 }
 
 }  // namespace effects

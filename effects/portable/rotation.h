@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "effects/portable/effect_params.h"
-#include "effects/portable/rotation_kernels.h"
+#include "effects/portable/centred_kernels.h"
 
 namespace effects {
 

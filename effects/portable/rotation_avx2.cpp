@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "effects/portable/rotation_kernels_x86.h"
+#include "effects/portable/centred_kernels_x86.h"
 #include "effects/portable/avx2_pixels.h"
 #include "effects/portable/rotation_simd_loop.h"
 
@@ -95,7 +95,7 @@ EFFECTS_SIMD_ENTRY void RotateNearest_avx2(const RotationSetup& s) {
 // pictures have no valid base pixel at all.
 EFFECTS_SIMD_ENTRY void RotateSmooth_avx2(const RotationSetup& s) {
   if (s.width < 2 || s.height < 2) {
-    RotateSmooth_portable(s);
+    portable_rotation_kernels.smooth(s);
     return;
   }
   run_tiled_pass<avx2::Set, smooth_step>(s, RotateSmooth_span_portable);

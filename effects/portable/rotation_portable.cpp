@@ -6,7 +6,7 @@
 #include "effects/portable/narrow_float.h"
 #include "effects/portable/pixel_layout.h"
 #include "effects/portable/round_half_even.h"
-#include "effects/portable/rotation_kernels.h"
+#include "effects/portable/centred_kernels.h"
 
 namespace effects {
 
@@ -53,14 +53,6 @@ void RotateSmooth_span_portable(const RotationSetup& s, int y, int x_first, int 
     const std::uint8_t* p11 = p01 + 4;
     for (int c = 0; c < 3; ++c) out[c] = blend_byte(p00, p10, p01, p11, c, wx, wy);
   }
-}
-
-void RotateNearest_portable(const RotationSetup& setup) {
-  for (int y = setup.height; y >= 1; --y) RotateNearest_span_portable(setup, y, 1, setup.width);
-}
-
-void RotateSmooth_portable(const RotationSetup& setup) {
-  for (int y = setup.height; y >= 1; --y) RotateSmooth_span_portable(setup, y, 1, setup.width);
 }
 
 }  // namespace effects

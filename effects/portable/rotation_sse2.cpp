@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "effects/portable/rotation_kernels_x86.h"
+#include "effects/portable/centred_kernels_x86.h"
 #include "effects/portable/rotation_simd_loop.h"
 #include "effects/portable/sse2_pixels.h"
 
@@ -119,7 +119,7 @@ EFFECTS_SIMD_ENTRY void RotateNearest_sse2(const RotationSetup& s) {
 // pictures have no valid base pixel at all.
 EFFECTS_SIMD_ENTRY void RotateSmooth_sse2(const RotationSetup& s) {
   if (s.width < 2 || s.height < 2) {
-    RotateSmooth_portable(s);
+    portable_rotation_kernels.smooth(s);
     return;
   }
   run_tiled_pass<sse2::Set, smooth_step>(s, RotateSmooth_span_portable);

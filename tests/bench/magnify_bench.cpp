@@ -39,7 +39,7 @@ void register_benchmarks() {
   cv::setNumThreads(1);
   for (const bool smooth : {false, true}) {
     for (const int factor : tenths) {
-      for (const effects::MagnifyKernels* kernels : effects::supported_magnify_kernels()) {
+      for (const effects::MagnifyKernels* kernels : effects::kernel_table<effects::MagnifyKernels>().runnable()) {
         register_on(case_name(effects::instruction_set_name(kernels->set), smooth, factor), store(),
                     [=](BenchStore& s) { magnify(s, smooth, factor, *kernels); });
       }
@@ -60,7 +60,7 @@ bool fast_kernels_match(bool smooth, int factor) {
   BenchStore& s = store();
   magnify(s, smooth, factor, effects::portable_magnify_kernels);
   const auto expected = s.copy(2);
-  for (const effects::MagnifyKernels* kernels : effects::supported_magnify_kernels()) {
+  for (const effects::MagnifyKernels* kernels : effects::kernel_table<effects::MagnifyKernels>().runnable()) {
     std::memset(s.buffer(2), 0x77, BenchStore::buffer_bytes());
     magnify(s, smooth, factor, *kernels);
     const auto actual = s.copy(2);
@@ -81,7 +81,7 @@ void print_table(const Timings& ms) {
       const double opencv = ms.at(opencv_name);
       std::printf("  %-8s x%.1f opencv   %8.4f ms  %6.2f ns/pixel\n", sampling_name(smooth).c_str(), factor / 10.0, opencv,
                   ns_per_pixel(opencv));
-      for (const effects::MagnifyKernels* kernels : effects::supported_magnify_kernels()) {
+      for (const effects::MagnifyKernels* kernels : effects::kernel_table<effects::MagnifyKernels>().runnable()) {
         const char* set = effects::instruction_set_name(kernels->set);
         const std::string name = case_name(set, smooth, factor);
         if (!ms.count(name)) continue;
@@ -93,7 +93,7 @@ void print_table(const Timings& ms) {
                   fast_kernels_match(smooth, factor) ? "yes" : "NO");
     }
   }
-  std::printf("magnify kernels in use: %s\n", effects::instruction_set_name(effects::magnify_kernels().set));
+  std::printf("magnify kernels in use: %s\n", effects::instruction_set_name(effects::kernel_table<effects::MagnifyKernels>().fastest().set));
 }
 
 }  // namespace

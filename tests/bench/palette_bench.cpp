@@ -55,7 +55,7 @@ std::string name_of(int code, const effects::PaletteKernels& kernels) {
 
 void register_benchmarks() {
   for (int code = 0; code < code_count; ++code) {
-    for (const effects::PaletteKernels* kernels : effects::supported_palette_kernels()) {
+    for (const effects::PaletteKernels* kernels : effects::kernel_table<effects::PaletteKernels>().runnable()) {
       if (kernels->set != effects::InstructionSet::portable && !has_fast_paths(code)) continue;
       benchmark::RegisterBenchmark(name_of(code, *kernels).c_str(), [code, kernels](benchmark::State& state) {
         Store& s = store();
@@ -86,7 +86,7 @@ void print_table(const Timings& ms) {
   std::printf("\nPalette routine at %d x %d, ns per pixel (ratio to memcpy, %.3f ns per pixel)\n", side, side, copy);
   for (int code = 0; code < code_count; ++code) {
     std::printf("  %2d %-16s", code, code_names[code]);
-    for (const effects::PaletteKernels* kernels : effects::supported_palette_kernels()) {
+    for (const effects::PaletteKernels* kernels : effects::kernel_table<effects::PaletteKernels>().runnable()) {
       const std::string name = name_of(code, *kernels);
       if (!ms.count(name)) continue;
       const double time = ns_per_pixel(ms.at(name));
@@ -94,7 +94,7 @@ void print_table(const Timings& ms) {
     }
     std::printf("\n");
   }
-  std::printf("palette kernels in use: %s\n", effects::instruction_set_name(effects::palette_kernels().set));
+  std::printf("palette kernels in use: %s\n", effects::instruction_set_name(effects::kernel_table<effects::PaletteKernels>().fastest().set));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ bool is_filter(const SubMode& mode) { return mode.op == 1 || mode.op == 2 || mod
 // The filters run on every filter kernel set; the other sub-modes have one pass.
 std::vector<const effects::FilterKernels*> kernel_sets(const SubMode& mode) {
   if (!is_filter(mode)) return {&effects::portable_filter_kernels};
-  const auto all = effects::supported_filter_kernels();
+  const auto all = effects::kernel_table<effects::FilterKernels>().runnable();
   return {all.begin(), all.end()};
 }
 

@@ -66,7 +66,7 @@ void register_benchmarks() {
   cv::setNumThreads(1);  // the yardstick is one thread, as the rotation is
   for (const int side : sides) {
     for (const bool smooth : {false, true}) {
-      for (const effects::RotationKernels* kernels : effects::supported_rotation_kernels()) {
+      for (const effects::RotationKernels* kernels : effects::kernel_table<effects::RotationKernels>().runnable()) {
         const std::string set = effects::instruction_set_name(kernels->set);
         benchmark::RegisterBenchmark(sized("rotate_" + sampling_name(smooth) + "/" + set, side).c_str(),
                                      [side, smooth, kernels](benchmark::State& state) {
@@ -104,7 +104,7 @@ bool fast_kernels_match(int side, bool smooth) {
   Bound& bound = pictures().at(side);
   bound.rotate(smooth, effects::portable_rotation_kernels);
   const auto expected = bound.work();
-  for (const effects::RotationKernels* kernels : effects::supported_rotation_kernels()) {
+  for (const effects::RotationKernels* kernels : effects::kernel_table<effects::RotationKernels>().runnable()) {
     std::memset(bound.store.data() + std::size_t{4} * side * side, 0x77, std::size_t{4} * side * side);
     bound.rotate(smooth, *kernels);
     const auto actual = bound.work();
@@ -129,7 +129,7 @@ void print_table(const Timings& ms) {
       if (!has(sized("opencv_" + sampling, side))) continue;
       const double opencv = ms.at(sized("opencv_" + sampling, side));
       std::printf("  %-8s opencv   %8.4f ms                %6.1fx memcpy\n", sampling.c_str(), opencv, opencv / copy);
-      for (const effects::RotationKernels* kernels : effects::supported_rotation_kernels()) {
+      for (const effects::RotationKernels* kernels : effects::kernel_table<effects::RotationKernels>().runnable()) {
         const char* set = effects::instruction_set_name(kernels->set);
         const std::string name = sized("rotate_" + sampling + "/" + set, side);
         if (!has(name)) continue;
@@ -141,7 +141,7 @@ void print_table(const Timings& ms) {
                   fast_kernels_match(side, smooth) ? "yes" : "NO");
     }
   }
-  std::printf("rotation kernels in use: %s\n", effects::instruction_set_name(effects::rotation_kernels().set));
+  std::printf("rotation kernels in use: %s\n", effects::instruction_set_name(effects::kernel_table<effects::RotationKernels>().fastest().set));
 }
 
 }  // namespace

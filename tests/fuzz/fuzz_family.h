@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "effects/cli/fx_run.h"
@@ -142,6 +143,29 @@ inline void run_fuzzed_member(FuzzedDataProvider& data, int width, int height, b
     engine.AutoDraw(auto_draw);
     call(engine);
   }, back);
+}
+
+// What a member of a family with a centre takes besides its own numbers.
+struct CentredMemberArguments {
+  bool anti_alias;
+  std::int32_t colour;
+  FuzzedCentre centre;
+};
+
+// Runs `call(engine, arguments)` as run_fuzzed_member does, on a fuzzed W x H picture
+// with fuzzed CentredMemberArguments; a member's std::overflow_error is expected.
+template <class Call>
+void fuzz_centred_member(FuzzedDataProvider& data, Call call) {
+  const int width = fuzz_side(data), height = fuzz_side(data);
+  const bool auto_draw = data.ConsumeBool();
+  CentredMemberArguments arguments;
+  arguments.anti_alias = data.ConsumeBool();
+  arguments.colour = data.ConsumeIntegral<std::int32_t>();
+  arguments.centre = fuzz_centre(data);
+  try {
+    run_fuzzed_member(data, width, height, auto_draw, [&](effects::PictureEngine& engine) { call(engine, arguments); });
+  } catch (const std::overflow_error&) {
+  }
 }
 
 // A family's two halves: its routine, or its members through an engine.

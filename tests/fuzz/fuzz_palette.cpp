@@ -12,7 +12,7 @@ void fuzz_routine(FuzzedDataProvider& data) {
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   const auto A = data.ConsumeIntegral<std::uint32_t>();
   require_same_over_sets(
-      data, effects::supported_palette_kernels(), params,
+      data, effects::kernel_table<effects::PaletteKernels>().runnable(), params,
       [&](const effects::EffectParams& on, const auto& kernels) { effects::palette_routine(on, A, kernels); });
 }
 

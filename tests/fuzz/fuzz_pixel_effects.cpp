@@ -20,7 +20,7 @@ void fuzz_routine(FuzzedDataProvider& data) {
     entry = data.ConsumeBool() ? std::bit_cast<float>(data.ConsumeIntegral<std::uint32_t>())
                                : data.ConsumeFloatingPointInRange(-2.0f, height + 2.0f);
   }
-  require_same_over_sets(data, effects::supported_filter_kernels(), params,
+  require_same_over_sets(data, effects::kernel_table<effects::FilterKernels>().runnable(), params,
                          [&](const effects::EffectParams& on, const auto& kernels) {
                            effects::pixel_effects_routine(on, table, kernels);
                          });

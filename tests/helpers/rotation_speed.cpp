@@ -53,7 +53,7 @@ int wmain(int argc, wchar_t** argv) {
   params.PicHeight = side;
   params.PixelBase = store.data();
 
-  for (const effects::RotationKernels* kernels : effects::supported_rotation_kernels()) {
+  for (const effects::RotationKernels* kernels : effects::kernel_table<effects::RotationKernels>().runnable()) {
     for (const bool smooth : {false, true}) {
       params.EffectOp = smooth ? 3 : 2;
       std::printf("%s %s %.2f\n", effects::instruction_set_name(kernels->set), smooth ? "bilinear" : "nearest",

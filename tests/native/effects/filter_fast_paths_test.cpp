@@ -60,7 +60,7 @@ std::vector<std::uint8_t> run(const Case& c, const FilterKernels& kernels, std::
   });
 }
 
-using FastFilter = FastKernels<filter_family>;
+using FastFilter = FastKernels<effects::FilterKernels>;
 
 TEST_P(FastFilter, GivesThePortableBytes) {
   expect_portable_bytes(1500, make_case, describe, run, effects::portable_filter_kernels, *kernels_);

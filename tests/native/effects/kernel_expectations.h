@@ -4,16 +4,13 @@
 // reports must be offered, so a lost fast path fails its test instead of skipping it.
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
+#include "effects/portable/centred_kernels.h"
 #include "effects/portable/cpu_features.h"
 #include "effects/portable/filter_kernels.h"
-#include "effects/portable/magnify_kernels.h"
 #include "effects/portable/palette_kernels.h"
-#include "effects/portable/rotation_kernels.h"
 
 namespace effects_test {
 
@@ -46,33 +43,13 @@ inline bool processor_reports(std::string_view set) {
     }                                                                                                  \
   } while (false)
 
-// A routine family's table, through the lookups its header declares.
-template <class Kernels>
-struct KernelFamily {
-  const Kernels& portable;
-  const Kernels& (*fastest)(effects::InstructionSet up_to);
-  std::span<const Kernels* const> (*supported)();
-  const Kernels* (*find)(std::string_view name);
-};
-
-// Each family's header names its lookups after the family.
-#define EFFECTS_KERNEL_FAMILY(family)                                                                        \
-  {effects::portable_##family##_kernels, effects::family##_kernels, effects::supported_##family##_kernels, \
-   effects::find_##family##_kernels}
-inline constexpr KernelFamily<effects::FilterKernels> filter_family EFFECTS_KERNEL_FAMILY(filter);
-inline constexpr KernelFamily<effects::MagnifyKernels> magnify_family EFFECTS_KERNEL_FAMILY(magnify);
-inline constexpr KernelFamily<effects::PaletteKernels> palette_family EFFECTS_KERNEL_FAMILY(palette);
-inline constexpr KernelFamily<effects::RotationKernels> rotation_family EFFECTS_KERNEL_FAMILY(rotation);
-#undef EFFECTS_KERNEL_FAMILY
-
 // The fixture of a family's fast-path test: the parameter names the kernel set, which
-// SetUp finds, or fails or skips on as EXPECT_KERNELS_OR_SKIP says.
-template <const auto& Family>
+// SetUp finds in the family's table, or fails or skips on as EXPECT_KERNELS_OR_SKIP says.
+template <class Kernels>
 class FastKernels : public testing::TestWithParam<const char*> {
  protected:
-  using Kernels = std::remove_cvref_t<decltype(Family.portable)>;
   void SetUp() override {
-    kernels_ = Family.find(GetParam());
+    kernels_ = effects::kernel_table<Kernels>().find(GetParam());
     EXPECT_KERNELS_OR_SKIP(kernels_, GetParam());
   }
   const Kernels* kernels_ = nullptr;

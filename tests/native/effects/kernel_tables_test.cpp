@@ -8,21 +8,23 @@ namespace effects_test {
 namespace {
 
 template <class Kernels>
-void expect_table_order(const KernelFamily<Kernels>& family) {
-  const auto supported = family.supported();
+void expect_table_order(const Kernels& portable) {
+  const effects::KernelTable<Kernels>& table = effects::kernel_table<Kernels>();
+  const auto supported = table.runnable();
   ASSERT_FALSE(supported.empty());
-  EXPECT_EQ(supported.front()->set, effects::InstructionSet::portable);
-  EXPECT_EQ(&family.fastest(effects::fastest_instruction_set), supported.back());
-  EXPECT_EQ(&family.fastest(effects::InstructionSet::portable), &family.portable);
-  EXPECT_EQ(family.find("no such kernels"), nullptr);
+  EXPECT_EQ(supported.front(), &portable);
+  EXPECT_EQ(&table.fastest(effects::fastest_instruction_set), supported.back());
+  EXPECT_EQ(&table.fastest(effects::InstructionSet::portable), &portable);
+  EXPECT_EQ(table.find("no such kernels"), nullptr);
 }
 
 TEST(KernelTables, StartWithThePortablePassesAndUseTheLastSupported) {
-  expect_table_order(filter_family);
-  expect_table_order(magnify_family);
-  expect_table_order(palette_family);
-  expect_table_order(rotation_family);
-  EXPECT_EQ(&effects::rotation_kernels(effects::InstructionSet::mmx), &effects::portable_rotation_kernels)
+  expect_table_order(effects::portable_filter_kernels);
+  expect_table_order(effects::portable_magnify_kernels);
+  expect_table_order(effects::portable_palette_kernels);
+  expect_table_order(effects::portable_rotation_kernels);
+  EXPECT_EQ(&effects::kernel_table<effects::RotationKernels>().fastest(effects::InstructionSet::mmx),
+            &effects::portable_rotation_kernels)
       << "no MMX rotation: the set below it";
 }
 

@@ -18,7 +18,7 @@ namespace {
 // C is the factor in tenths: often a notable one, else any from -60 to 60.
 constexpr int tenths[] = {10, 20, 5, 12, 18, 15, 1, 0, -10, 100, 7, 3};
 
-using FastMagnify = FastKernels<magnify_family>;
+using FastMagnify = FastKernels<effects::MagnifyKernels>;
 
 TEST_P(FastMagnify, GivesThePortableBytes) {
   expect_centred_portable_bytes({.last_op = 1, .notable_C = tenths, .low_C = -60, .high_C = 60},

@@ -70,7 +70,7 @@ std::vector<std::uint8_t> run(const Case& c, const PaletteKernels& kernels, std:
   return memory;
 }
 
-using FastPalette = FastKernels<palette_family>;
+using FastPalette = FastKernels<effects::PaletteKernels>;
 
 TEST_P(FastPalette, GivesThePortableBytes) {
   for (int number = 1; number <= 3000; ++number) {

@@ -17,7 +17,7 @@ namespace {
 // C is 360 + the angle: often a notable angle, else any from -720 to 720.
 constexpr int angles[] = {0, 1, 37, 45, 89, 90, 180, 270, 360, -1, -90, -360, 720};
 
-using FastRotation = FastKernels<rotation_family>;
+using FastRotation = FastKernels<effects::RotationKernels>;
 
 TEST_P(FastRotation, GivesThePortableBytes) {
   expect_centred_portable_bytes({.last_op = 3, .notable_C = angles, .low_C = -720, .high_C = 720, .C_offset = 360},

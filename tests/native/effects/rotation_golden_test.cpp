@@ -46,7 +46,7 @@ const Golden goldens[] = {
 
 TEST(RotationGolden, EveryKernelReproducesTheRecordedBytes) {
   constexpr int width = 61, height = 47;
-  for (const effects::RotationKernels* kernels : effects::supported_rotation_kernels()) {
+  for (const effects::RotationKernels* kernels : effects::kernel_table<effects::RotationKernels>().runnable()) {
     for (const Golden& golden : goldens) {
       std::vector<std::uint8_t> store = random_picture(width, 3 * height, 2024);
       effects::EffectParams params;
