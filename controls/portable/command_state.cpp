@@ -3,11 +3,6 @@
 namespace controls {
 namespace {
 
-constexpr std::uint8_t kNormal = 1;
-constexpr std::uint8_t kHighLight = 2;
-constexpr std::uint8_t kSelected = 3;
-constexpr std::uint8_t kHighLightSelect = 4;
-
 bool needs_enabled(CommandInput input) {
   return input != CommandInput::Initialized && input != CommandInput::Resized;
 }

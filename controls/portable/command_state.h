@@ -2,10 +2,6 @@
 // The image button's state machine: what each input does to the interaction state, which
 // face it paints and whether it raises `Click`. The Win32 control only turns messages into
 // inputs and carries out the step this returns.
-//
-// `CurrentState`: 0 none (before `Initialize`), 1 `Normal` (no focus, pointer elsewhere),
-// 2 `HighLight` (no focus, pointer over it), 3 `Selected` (focus, pointer elsewhere),
-// 4 `HighLightSelect` (focus, pointer over it).
 #include <cstdint>
 #include <optional>
 
@@ -13,6 +9,15 @@ namespace controls {
 
 // The six stored pictures, in the order their resources are numbered.
 enum class Face : std::uint8_t { Normal, HighLight, Pressed, Disable, Selected, HighLightSelect };
+
+// The values of `CurrentState`, numbered as the stored state is.
+enum CommandStateValue : std::uint8_t {
+  kNoState,          // before `Initialize`
+  kNormal,           // no focus, pointer elsewhere
+  kHighLight,        // no focus, pointer over it
+  kSelected,         // focus, pointer elsewhere
+  kHighLightSelect,  // focus, pointer over it
+};
 
 enum class CommandInput : std::uint8_t {
   Initialized,    // `Initialize` ran
@@ -28,7 +33,7 @@ enum class CommandInput : std::uint8_t {
 };
 
 struct CommandState {
-  std::uint8_t current_state = 0;  // `CurrentState`
+  std::uint8_t current_state = kNoState;  // `CurrentState`, a CommandStateValue
   bool button_down = false;        // `ButtonDown`: the left button went down on the control
   bool is_enabled = false;         // `IsEnabled`
   bool highlight_gradient = false; // `HighlightGradient`: the gradient runs from the bottom colour up
@@ -47,8 +52,8 @@ struct CommandStep {
 // `Normal` for an enabled button, `Disable` otherwise (`ApplyEnabledLook`).
 Face enabled_look(bool is_enabled);
 
-// The gradient direction `PaintFace` takes from the state: states 1 and 3 draw it white at the
-// top, state 2 reversed, states 0 and 4 keep the previous direction.
+// The gradient direction `PaintFace` takes from the state: kNormal and kSelected draw it
+// white at the top, kHighLight reversed, the others keep the previous direction.
 bool gradient_reversed(const CommandState& state);
 
 // One input. While `is_enabled` is false only `Initialized` and `Resized` have any effect.

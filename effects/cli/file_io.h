@@ -17,9 +17,7 @@ struct FileError : std::runtime_error {
 // in a huge file costs a small read. A bad file gives effects::BmpError.
 effects::Picture read_bmp_file(const std::filesystem::path& path);
 
-// Writes `bytes` to a new file beside `path`, created exclusively under a name of its
-// own (never through a link, never over anything that exists), then renames it over
-// `path`. A failure leaves `path` as it was and removes only the file it created.
+// runtime::write_file_replacing, its failure a FileError.
 void write_file_replacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace fx_cli

@@ -4,6 +4,7 @@
 #include <limits>
 #include <system_error>
 
+#include "runtime/portable/backslash_escapes.h"
 #include "runtime/portable/conversions.h"
 
 namespace fx_cli {
@@ -39,20 +40,12 @@ std::string in_quotes(std::string_view text) {
   std::string out = "'";
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\\': out += "\\\\"; break;
-      case '\'': out += "\\'"; break;
-      default:
-        if (byte < 0x20 || byte == 0x7F) {
-          out += "\\x";
-          out += digits[byte >> 4];
-          out += digits[byte & 0xF];
-        } else {
-          out += c;
-        }
+    if (const auto letter = runtime::escape_letter(c, '\'')) {
+      out.append({'\\', *letter});
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out.append({'\\', 'x', digits[byte >> 4], digits[byte & 0xF]});
+    } else {
+      out += c;
     }
   }
   return out + "'";

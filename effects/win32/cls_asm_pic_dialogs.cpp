@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,17 +41,26 @@ std::wstring_view title_or(std::wstring_view caption, std::wstring_view otherwis
   return caption.empty() ? otherwise : caption;
 }
 
+// Shows a file dialog (GetOpenFileNameW or GetSaveFileNameW) owned by `form` and gives
+// the whole file buffer as the dialog left it, or nothing when the user cancelled.
+std::optional<std::wstring> ask_for_file(BOOL(WINAPI* show)(OPENFILENAMEW*), HWND form, std::wstring_view title,
+                                         std::wstring_view filter) {
+  FileDialogRecord record(form, title, filter);
+  if (!show(record.get())) return std::nullopt;
+  return std::wstring(record.file_text());
+}
+
 }  // namespace
 
 void clsASMpic::dialogShowOpen(std::wstring_view Caption) {
   if (engine_.CheckPicture()) return;
   runtime::PictureBox& box = box_->box();
   const HWND form = holding_form(box);
-  FileDialogRecord record(form, title_or(Caption, L"Load a Picture file"), open_filter);
+  const auto typed = ask_for_file(GetOpenFileNameW, form, title_or(Caption, L"Load a Picture file"), open_filter);
+  if (!typed) return;
   try {
-    if (!GetOpenFileNameW(record.get())) return;
     box.set_visible(false);
-    box.set_picture(runtime::load_picture_file(opened_path(record.file_text())));
+    box.set_picture(runtime::load_picture_file(opened_path(*typed)));
     const runtime::BusyPointer hourglass;
     PictureBox(box);
     InvalidateRect(form, nullptr, FALSE);
@@ -63,12 +73,11 @@ void clsASMpic::dialogShowOpen(std::wstring_view Caption) {
 
 void clsASMpic::dialogShowSave(std::wstring_view Caption) {
   if (engine_.CheckPicture()) return;
-  runtime::PictureBox& box = box_->box();
-  const HWND form = holding_form(box);
-  FileDialogRecord record(form, title_or(Caption, L"Save Picture file"), save_filter);
+  const HWND form = holding_form(box_->box());
+  const auto typed = ask_for_file(GetSaveFileNameW, form, title_or(Caption, L"Save Picture file"), save_filter);
+  if (!typed) return;
   try {
-    if (!GetSaveFileNameW(record.get())) return;
-    runtime::save_picture_file(box.surface().bitmap(), saved_path(record.file_text()));
+    runtime::save_picture_file(box_->box().surface().bitmap(), saved_path(*typed));
   } catch (const std::exception&) {
     runtime::message_box(L"Error saving picture file", caption_of(form), runtime::MessageIcon::Error);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "runtime/portable/backslash_escapes.h"
+
 namespace runtime {
 namespace {
 
@@ -29,12 +31,7 @@ std::optional<std::string> unquoted(std::string_view text) {
       continue;
     }
     if (++i == text.size()) return std::nullopt;
-    switch (text[i]) {
-      case 'n': value += '\n'; break;
-      case 'r': value += '\r'; break;
-      case 't': value += '\t'; break;
-      default: value += text[i]; break;  // \\ and \" and any other escaped character
-    }
+    value += unescaped(text[i]);
   }
   return std::nullopt;
 }
@@ -48,13 +45,10 @@ bool needs_quotes(std::string_view value) {
 std::string quoted(std::string_view value) {
   std::string text = "\"";
   for (const char c : value) {
-    switch (c) {
-      case '\n': text += "\\n"; break;
-      case '\r': text += "\\r"; break;
-      case '\t': text += "\\t"; break;
-      case '"': text += "\\\""; break;
-      case '\\': text += "\\\\"; break;
-      default: text += c; break;
+    if (const auto letter = escape_letter(c, '"')) {
+      text.append({'\\', *letter});
+    } else {
+      text += c;
     }
   }
   return text += '"';

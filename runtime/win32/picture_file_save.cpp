@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/win32/file_handle.h"
+#include "runtime/portable/file_replacing.h"
 #include "runtime/win32/gdi_scope.h"
 #include "runtime/win32/picture_file.h"
 
@@ -47,51 +47,10 @@ std::vector<std::uint8_t> bitmap_file_bytes(HBITMAP bitmap) {
   return bytes;
 }
 
-std::wstring full_path(std::wstring_view path) {
-  const std::wstring name(path);
-  const DWORD size = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
-  std::wstring full(size, L'\0');
-  const DWORD length = size ? GetFullPathNameW(name.c_str(), size, full.data(), nullptr) : 0;
-  if (length == 0 || length >= size) throw PictureError("not a file name");
-  full.resize(length);
-  return full;
-}
-
-struct TemporaryFile {
-  std::wstring path;
-  ScopedFileHandle file;
-};
-
-// A new file in `folder` that no one else has: created exclusively under a fresh name.
-TemporaryFile create_temporary_beside(const std::wstring& folder) {
-  static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    // Narrow digits widened: the wide formatting functions would pull in more imports.
-    const std::string number = std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
-    std::wstring path = folder + L"~vx" + std::wstring(number.begin(), number.end()) + L".tmp";
-    ScopedFileHandle file(
-        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.valid()) return {std::move(path), std::move(file)};
-    const DWORD error = GetLastError();
-    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
-  }
-  throw PictureError("the folder cannot be written");
-}
-
 }  // namespace
 
 void save_picture_file(HBITMAP bitmap, std::wstring_view path) {
-  const std::vector<std::uint8_t> bytes = bitmap_file_bytes(bitmap);
-  const std::wstring target = full_path(path);
-  const auto slash = target.find_last_of(L"\\/");
-  if (slash == std::wstring::npos || slash + 1 == target.size()) throw PictureError("not a file name");
-  TemporaryFile temporary = create_temporary_beside(target.substr(0, slash + 1));
-  DWORD written = 0;
-  const bool wrote = WriteFile(temporary.file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-                     written == bytes.size();
-  const bool closed = temporary.file.close();
-  if (!wrote || !closed || !MoveFileExW(temporary.path.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    DeleteFileW(temporary.path.c_str());
+  if (!write_file_replacing(std::wstring(path), bitmap_file_bytes(bitmap))) {
     throw PictureError("the picture file cannot be written");
   }
 }

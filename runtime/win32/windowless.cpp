@@ -23,15 +23,8 @@ void Windowless::set_size(int width, int height) {
 
 void Windowless::move(int left, int top) { move(left, top, width(), height()); }
 
-void Windowless::set_visible(bool visible) {
-  visible_ = visible;
-  changed();
-}
-
-void Windowless::set_enabled(bool enabled) {
-  enabled_ = enabled;
-  changed();
-}
+void Windowless::set_visible(bool visible) { visible_ = visible; changed(); }
+void Windowless::set_enabled(bool enabled) { enabled_ = enabled; changed(); }
 
 bool Windowless::hit(POINT point) const { return visible_ && enabled_ && PtInRect(&bounds_, point); }
 

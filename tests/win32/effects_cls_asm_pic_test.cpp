@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -99,6 +98,19 @@ Pixels contents(const clsASMpic& pic, BufferIndex k) {
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+// What the portable routine `reference` leaves in the work buffer of a store of our own
+// whose three buffers hold `picture`, as binding leaves them.
+Pixels portable_result(const Pixels& picture, PixelSize size, const std::function<void(EffectParams&)>& reference) {
+  Pixels store;
+  for (int k = 0; k < 3; ++k) store.insert(store.end(), picture.begin(), picture.end());
+  EffectParams params;
+  params.PicWidth = size.width;
+  params.PicHeight = size.height;
+  params.PixelBase = store.data();
+  reference(params);
+  return Pixels(store.begin() + picture.size(), store.begin() + 2 * picture.size());
 }
 
 constexpr BufferIndex all_buffers[] = {BufferIndex::InitialBuffer, BufferIndex::WorkBuffer, BufferIndex::UndoBuffer};
@@ -256,17 +268,12 @@ TEST_F(BoundPictureTest, Rotate90DrawsThePortableRotationIntoTheBox) {
   const Pixels picture = bind(form.square, 6);
   pic.ASM_Rotate(90);  // default centre (50, 50), nearest, the box's back colour as fill
 
-  // The same turn by the portable passes alone, over a store of our own.
-  Pixels store(3 * picture.size());
-  std::copy(picture.begin(), picture.end(), store.begin());
-  EffectParams params;
-  params.PicWidth = 100;
-  params.PicHeight = 100;
-  params.PixelBase = store.data();
-  params.EffectColor = box_back_color;
-  params.EffectOp = 2;
-  rotation_routine(params, 50.0f, 50.0f, 90 + 360, portable_rotation_kernels);
-  const Pixels expected(store.begin() + picture.size(), store.begin() + 2 * picture.size());
+  // The same turn by the portable passes alone.
+  const Pixels expected = portable_result(picture, {100, 100}, [](EffectParams& params) {
+    params.EffectColor = box_back_color;
+    params.EffectOp = 2;
+    rotation_routine(params, 50.0f, 50.0f, 90 + 360, portable_rotation_kernels);
+  });
 
   EXPECT_TRUE(same_picture(expected, contents(pic, BufferIndex::WorkBuffer), 100));
   EXPECT_TRUE(same_picture(expected, shown(form.square), 100));
@@ -284,51 +291,31 @@ TEST_F(BoundPictureTest, Rotate90DrawsThePortableRotationIntoTheBox) {
   }
 }
 
-// Both palette members through a real box: the work buffer holds the portable routine's
-// result and the box shows it.
-TEST_F(BoundPictureTest, PaletteMembersDrawThePortableResultIntoTheBox) {
-  struct Case {
-    const char* member;
-    std::int32_t op;
-    std::uint32_t A;  // the seed each member gives Noise, for the reference run
-    std::function<void(clsASMpic&)> call;
-  };
-  const Case cases[] = {
-      {"ASM_PalEffects Invert", 11, 0x40000000, [](clsASMpic& pic) { pic.ASM_PalEffects(11); }},
-      {"ASM_PalEffects Noise", 10, 0x40000000, [](clsASMpic& pic) { pic.ASM_PalEffects(10, 2); }},
-      {"ASM_IncrementalPalEffects Greyscale", 12, 0x40000000, [](clsASMpic& pic) { pic.ASM_IncrementalPalEffects(12); }},
-  };
-  for (const auto& [member, op, A, call] : cases) {
-    SCOPED_TRACE(member);
-    const Pixels picture = bind(form.small, 7);
-    call(pic);
+// The seed both palette members give Noise (the bits of 2.0f).
+constexpr std::uint32_t noise_seed = 0x40000000;
 
-    Pixels store(3 * picture.size());
-    std::copy(picture.begin(), picture.end(), store.begin() + picture.size());
-    EffectParams params;
-    params.PicWidth = 60;
-    params.PicHeight = 40;
-    params.PixelBase = store.data();
+// The portable palette routine as a palette member calls it.
+std::function<void(EffectParams&)> portable_palette(std::int32_t op, std::int32_t amount) {
+  return [=](EffectParams& params) {
     params.EffectOp = op;
-    params.EffectAmount = op == 10 ? 2 : 1;
-    palette_routine(params, A, portable_palette_kernels);
-    const Pixels expected(store.begin() + picture.size(), store.begin() + 2 * picture.size());
-
-    EXPECT_TRUE(same_picture(expected, contents(pic, BufferIndex::WorkBuffer), 60));
-    EXPECT_TRUE(same_picture(expected, shown(form.small), 60));
-    EXPECT_TRUE(same_picture(picture, contents(pic, BufferIndex::UndoBuffer), 60)) << "the undo copy came first";
-  }
+    params.EffectAmount = amount;
+    palette_routine(params, noise_seed, portable_palette_kernels);
+  };
 }
 
-// The pixel, colour-key and magnify members through a real box: the work buffer holds
-// the portable routine's result on the picture as bound, and the box shows it.
-TEST_F(BoundPictureTest, PixelColourKeyAndMagnifyMembersDrawThePortableResultIntoTheBox) {
+// The palette, pixel, colour-key and magnify members through a real box: the work buffer
+// holds the portable routine's result on the picture as bound, and the box shows it.
+TEST_F(BoundPictureTest, EffectMembersDrawThePortableResultIntoTheBox) {
   struct Case {
     const char* member;
     std::function<void(clsASMpic&)> call;
-    std::function<void(EffectParams&)> reference;  // on a store whose buffers 2 and 3 hold the picture
+    std::function<void(EffectParams&)> reference;
   };
   const Case cases[] = {
+      {"ASM_PalEffects Invert", [](clsASMpic& pic) { pic.ASM_PalEffects(11); }, portable_palette(11, 1)},
+      {"ASM_PalEffects Noise", [](clsASMpic& pic) { pic.ASM_PalEffects(10, 2); }, portable_palette(10, 2)},
+      {"ASM_IncrementalPalEffects Greyscale", [](clsASMpic& pic) { pic.ASM_IncrementalPalEffects(12); },
+       portable_palette(12, 1)},
       {"ASM_PixelEffects Emboss", [](clsASMpic& pic) { pic.ASM_PixelEffects(4, 1, 0x00102030); },
        [](EffectParams& params) {
          params.EffectOp = 4;
@@ -353,16 +340,7 @@ TEST_F(BoundPictureTest, PixelColourKeyAndMagnifyMembersDrawThePortableResultInt
     SCOPED_TRACE(member);
     const Pixels picture = bind(form.small, 8);
     call(pic);
-
-    Pixels store(3 * picture.size());
-    std::copy(picture.begin(), picture.end(), store.begin() + picture.size());
-    std::copy(picture.begin(), picture.end(), store.begin() + 2 * picture.size());
-    EffectParams params;
-    params.PicWidth = 60;
-    params.PicHeight = 40;
-    params.PixelBase = store.data();
-    reference(params);
-    const Pixels expected(store.begin() + picture.size(), store.begin() + 2 * picture.size());
+    const Pixels expected = portable_result(picture, {60, 40}, reference);
 
     EXPECT_TRUE(same_picture(expected, contents(pic, BufferIndex::WorkBuffer), 60));
     EXPECT_TRUE(same_picture(expected, shown(form.small), 60));

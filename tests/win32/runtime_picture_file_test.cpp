@@ -55,6 +55,12 @@ class ScratchFolder {
 
 std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
+// A path a call must refuse, and what kind of path it is.
+struct RefusedPath {
+  const char* what;
+  std::wstring path;
+};
+
 TEST(PictureFileLoad, ReadsEachFormatAtItsNaturalSize) {
   const struct {
     const wchar_t* name;
@@ -99,10 +105,7 @@ TEST(PictureFileLoad, RefusesEachFormatCutShort) {
 
 TEST(PictureFileLoad, RefusesWhatIsNoPictureFile) {
   ScratchFolder folder;
-  const struct {
-    const char* what;
-    std::wstring path;
-  } cases[] = {
+  const RefusedPath cases[] = {
       {"text under a picture's name", sample(L"not_a_picture.bmp")},
       {"a bitmap cut in its pixels", sample(L"truncated.bmp")},
       {"an empty file", sample(L"empty.bmp")},
@@ -196,10 +199,7 @@ TEST(PictureFileSave, AFailedSaveLeavesTheExistingFileWhole) {
 
 TEST(PictureFileSave, RefusesFoldersThatCannotTakeTheFile) {
   ScratchFolder folder;
-  const struct {
-    const char* what;
-    std::wstring path;
-  } cases[] = {
+  const RefusedPath cases[] = {
       {"a folder that cannot be written", L"Z:\\proc\\vortelo.bmp"},
       {"a folder that is not there", folder / L"missing\\photo.bmp"},
       {"a name that is a folder", std::wstring(VORTELO_SAMPLES_FOLDER)},

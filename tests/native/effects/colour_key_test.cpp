@@ -110,15 +110,35 @@ TEST(ColourKeyMember, GlowAndTrailWeights) {
   }
 }
 
-TEST(ColourKeyMember, BlendRoundsHalvesToEvenAndTakesTheColourByChannel) {
-  // Red 255 as colour and key; f = 0.9 on a grey of 100 gives 90 + 25.5 (a hair
-  // above, as 0.9 is stored just below) in red.
-  auto picture = grey(3, 3, 100);
-  put(picture, 3, 2, 2, 0x0000FF);
-  Bound bound(3, 3, picture);
-  bound.engine.ASM_ColorXEffects(4, 0x0000FF, 1);
-  EXPECT_EQ(rgb_at(bound.work(), 3, 1, 1), 0x745A5Au);
-  EXPECT_EQ(bound.work()[3], 0x77) << "the fourth byte is kept";
+// One key pixel in the middle of a grey picture and KeyGlow with the key as its colour:
+// the blend of one pixel of the ring, and its fourth byte.
+TEST(ColourKeyMember, GlowBlendOfOnePixel) {
+  struct Case {
+    const char* name;
+    int side;
+    std::uint8_t grey;
+    std::uint32_t key;
+    std::int16_t amount;
+    int x, y;
+    std::uint32_t rgb;
+  };
+  const Case cases[] = {
+      // Red 255 as colour and key; f = 0.9 on a grey of 100 gives 90 + 25.5 (a hair
+      // above, as 0.9 is stored just below) in red.
+      {"halves round to even, the colour is taken by channel", 3, 100, 0x0000FF, 1, 1, 1, 0x745A5A},
+      // r 11 (amount 20): the ring next to the key pixel has f = -0.1, so white becomes
+      // -25.5, limited to 0.
+      {"negative weights blend to zero", 23, 255, 0, 20, 13, 12, 0},
+  };
+  for (const Case& c : cases) {
+    auto picture = grey(c.side, c.side, c.grey);
+    const int centre = c.side / 2 + 1;
+    put(picture, c.side, centre, centre, c.key);
+    Bound bound(c.side, c.side, picture);
+    bound.engine.ASM_ColorXEffects(4, static_cast<std::int32_t>(c.key), c.amount);
+    EXPECT_EQ(rgb_at(bound.work(), c.side, c.x, c.y), c.rgb) << c.name;
+    EXPECT_EQ(bound.work()[pixel_offset(c.side, c.x, c.y) + 3], 0x77) << c.name << ": the fourth byte is kept";
+  }
 }
 
 TEST(ColourKeyMember, AmountsGivingTheSameReach) {
@@ -144,16 +164,6 @@ TEST(ColourKeyMember, AKeyWithATopByteMatchesNoPixel) {
     bound.engine.ASM_ColorXEffects(op, 0x01102030, 2);
     EXPECT_EQ(bound.work_copy(), picture) << "op " << op;
   }
-}
-
-TEST(ColourKeyMember, NegativeWeightsBlendToZero) {
-  // r 11 (amount 20): the ring next to the key pixel has f = -0.1, so white becomes
-  // -25.5, limited to 0.
-  auto picture = grey(23, 23, 255);
-  put(picture, 23, 12, 12, 0);
-  Bound bound(23, 23, picture);
-  bound.engine.ASM_ColorXEffects(4, 0, 20);
-  EXPECT_EQ(rgb_at(bound.work(), 23, 13, 12), 0u);
 }
 
 TEST(ColourKeyMember, RingBurstCentreAndNeighbours) {

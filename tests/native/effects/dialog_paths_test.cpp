@@ -45,15 +45,16 @@ TEST(DialogPaths, SavedNameOfAWholeBufferOfName) {
 
 TEST(DialogPaths, OpenedNameIsWhatComesBeforeTheFirstZero) {
   const struct {
+    const char* what;
     std::wstring buffer, opened;
   } cases[] = {
-      {dialog_buffer(L"Z:\\data\\sample.gif"), L"Z:\\data\\sample.gif"},
-      {dialog_buffer(L"  Z:\\my data\\sample.gif "), L"Z:\\my data\\sample.gif"},
-      {std::wstring(L"a.bmp\0b.bmp", 11), L"a.bmp"},
-      {std::wstring(254, L' ') + L'\0', L""},
-      {L"", L""},
+      {"a chosen name", dialog_buffer(L"Z:\\data\\sample.gif"), L"Z:\\data\\sample.gif"},
+      {"blanks around the name go", dialog_buffer(L"  Z:\\my data\\sample.gif "), L"Z:\\my data\\sample.gif"},
+      {"only the first of two names", std::wstring(L"a.bmp\0b.bmp", 11), L"a.bmp"},
+      {"blanks only", std::wstring(254, L' ') + L'\0', L""},
+      {"an empty buffer", L"", L""},
   };
-  for (const auto& c : cases) EXPECT_EQ(narrow(opened_path(c.buffer)), narrow(c.opened));
+  for (const auto& c : cases) EXPECT_EQ(narrow(opened_path(c.buffer)), narrow(c.opened)) << c.what;
 }
 
 }  // namespace

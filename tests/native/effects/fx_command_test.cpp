@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -71,46 +72,79 @@ TEST(FxCommandLine, HelpAnywhere) {
   EXPECT_TRUE(parse({"rotate", "--angle", "5", "-h"}).help);
 }
 
-TEST(FxCommandLine, RefusesBadCommandLines) {
-  const std::vector<std::vector<std::string_view>> bad = {
-      {},
-      {"turn", "--angle", "5", "a", "b"},
-      {"rotate", "a", "b"},
-      {"rotate", "--angle", "5", "a"},
-      {"rotate", "--angle", "5", "a", "b", "c"},
-      {"rotate", "--angle"},
-      {"rotate", "--angle", "4.5", "a", "b"},
-      {"rotate", "--angle", "32768", "a", "b"},
-      {"rotate", "--angle", "-32769", "a", "b"},
-      {"rotate", "--angle", "", "a", "b"},
-      {"rotate", "--angle", "5x", "a", "b"},
-      {"rotate", "--angle", "5", "--color", "red", "a", "b"},
-      {"rotate", "--angle", "5", "--color", "&H123456789", "a", "b"},
-      {"rotate", "--angle", "5", "--color", "4294967296", "a", "b"},
-      {"rotate", "--angle", "5", "--cx", "1,5", "a", "b"},
-      {"rotate", "--angle", "5", "--cx", "nan", "a", "b"},
-      {"rotate", "--angle", "5", "--cy", "inf", "a", "b"},
-      {"rotate", "--angle", "5", "--cy", "-infinity", "a", "b"},
-      {"rotate", "--angle", "5", "--cx", "1e400", "a", "b"},
-      {"rotate", "--angle", "5", "--source", "work", "a", "b"},
-      {"rotate", "--angle", "5", "--zoom", "2", "a", "b"},
-      {"rotate", "--angle", "5", "--aa=1", "a", "b"},
-      {"rotate", "--angle", "5", "--back-color", "black", "a", "b"},
-      {"rotate", "--angle", "5", "a", ""},
-      {"rotate", "--angle", "5", "", "b"},
-      {"pal", "a", "b"},
-      {"pal", "--op", "1.5", "a", "b"},
-      {"pal", "--op", "2147483648", "a", "b"},
-      {"pal", "--op", "1", "--amount", "32768", "a", "b"},
-      {"pal", "--op", "1", "--amount", "-32769", "a", "b"},
-      {"pal", "--op", "1", "--seed", "5", "a", "b"},
-      {"incpal", "--op", "1", "--color", "5", "a", "b"},
-      {"incpal", "--op", "10", "--seed", "-1", "a", "b"},
-      {"incpal", "--op", "10", "--seed", "4294967296", "a", "b"},
-      {"incpal", "--amount", "3", "a", "b"},
+// The message of the UsageError the parser throws on `words`; nothing when it accepts them.
+std::optional<std::string> refusal(const std::vector<std::string_view>& words) {
+  try {
+    parse_fx_command(words);
+  } catch (const UsageError& error) {
+    return error.what();
+  }
+  return std::nullopt;
+}
+
+// The parser refuses `words` with `message`.
+void expect_refused(const std::vector<std::string_view>& words, std::string_view message) {
+  const auto refused = refusal(words);
+  if (!refused) {
+    ADD_FAILURE() << joined(words) << ": accepted";
+  } else {
+    EXPECT_EQ(*refused, message) << joined(words);
+  }
+}
+
+TEST(FxCommandLine, RefusesWordsItCannotPlace) {
+  const struct {
+    std::vector<std::string_view> words;
+    std::string_view message;
+  } cases[] = {
+      {{}, "no member given (try --help)"},
+      {{"turn", "--angle", "5", "a", "b"}, "unknown member 'turn' (try --help)"},
+      {{"rotate", "a", "b"}, "rotate needs --angle"},
+      {{"rotate", "--angle", "5", "a"}, "rotate needs an input and an output file"},
+      {{"rotate", "--angle", "5", "a", "b", "c"}, "too many file names: 'c'"},
+      {{"rotate", "--angle"}, "option --angle needs a value"},
+      {{"rotate", "--angle", "5", "--zoom", "2", "a", "b"}, "unknown option '--zoom' for rotate"},
+      {{"rotate", "--angle", "5", "--aa=1", "a", "b"}, "option --aa is a switch and takes no value (given '--aa=1')"},
+      {{"rotate", "--angle", "5", "a", ""}, "empty file name"},
+      {{"rotate", "--angle", "5", "", "b"}, "empty file name"},
+      {{"pal", "a", "b"}, "pal needs --op"},
+      {{"pal", "--op", "1", "--seed", "5", "a", "b"}, "unknown option '--seed' for pal"},
+      {{"incpal", "--op", "1", "--color", "5", "a", "b"}, "unknown option '--color' for incpal"},
+      {{"incpal", "--amount", "3", "a", "b"}, "incpal needs --op"},
   };
-  for (const auto& words : bad) {
-    EXPECT_THROW(parse_fx_command(words), UsageError) << joined(words);
+  for (const auto& [words, message] : cases) expect_refused(words, message);
+}
+
+// Each option with the values it refuses: the message names the option, quotes the value
+// and says what the option takes.
+TEST(FxCommandLine, RefusesValuesAnOptionCannotTake) {
+  constexpr std::string_view whole_16 = "a whole number from -32768 to 32767";
+  constexpr std::string_view colour_number = "a colour number (decimal, 0x or &H and up to eight hex digits)";
+  constexpr std::string_view finite_number = "a finite decimal number";
+  const struct {
+    std::vector<std::string_view> before;  // the words up to the option
+    std::string_view option;
+    std::vector<std::string_view> values;
+    std::string_view takes;
+  } cases[] = {
+      {{"rotate"}, "--angle", {"4.5", "32768", "-32769", "", "5x"}, whole_16},
+      {{"rotate", "--angle", "5"}, "--color", {"red", "&H123456789", "4294967296"}, colour_number},
+      {{"rotate", "--angle", "5"}, "--back-color", {"black"}, colour_number},
+      {{"rotate", "--angle", "5"}, "--cx", {"1,5", "nan", "1e400"}, finite_number},
+      {{"rotate", "--angle", "5"}, "--cy", {"inf", "-infinity"}, finite_number},
+      {{"rotate", "--angle", "5"}, "--source", {"work"}, "initial or undo"},
+      {{"pal"}, "--op", {"1.5", "2147483648"}, "a whole number from -2147483648 to 2147483647"},
+      {{"pal", "--op", "1"}, "--amount", {"32768", "-32769"}, whole_16},
+      {{"incpal", "--op", "10"}, "--seed", {"-1", "4294967296"},
+       "a 32-bit seed (0 to 4294967295, or 0x and up to eight hex digits)"},
+  };
+  for (const auto& [before, option, values, takes] : cases) {
+    for (const std::string_view value : values) {
+      std::vector<std::string_view> words = before;
+      words.insert(words.end(), {option, value, "a", "b"});
+      expect_refused(words, "bad " + std::string(option) + " '" + std::string(value) + "': " + std::string(takes) +
+                                " expected");
+    }
   }
 }
 
@@ -129,23 +163,13 @@ TEST(FxCommandLine, MessagesQuoteWhatWasTyped) {
       {{"rotate", "--angle", "5", "--source", "it's", "a", "b"}, "'it\\'s'"},
   };
   for (const auto& [words, quoted] : cases) {
-    try {
-      parse_fx_command(words);
+    const auto message = refusal(words);
+    if (!message) {
       ADD_FAILURE() << joined(words) << ": accepted";
-    } catch (const UsageError& error) {
-      const std::string message = error.what();
-      EXPECT_EQ(message.find_first_of("\r\n"), std::string::npos) << message;
-      EXPECT_NE(message.find(quoted), std::string::npos) << "expected " << quoted << " in: " << message;
+      continue;
     }
-  }
-}
-
-TEST(FxCommandLine, SwitchGivenAValueIsExplained) {
-  try {
-    parse({"rotate", "--angle", "5", "--aa=1", "a", "b"});
-    ADD_FAILURE() << "accepted";
-  } catch (const UsageError& error) {
-    EXPECT_NE(std::string(error.what()).find("--aa is a switch and takes no value"), std::string::npos) << error.what();
+    EXPECT_EQ(message->find_first_of("\r\n"), std::string::npos) << *message;
+    EXPECT_NE(message->find(quoted), std::string::npos) << "expected " << quoted << " in: " << *message;
   }
 }
 

@@ -20,7 +20,7 @@ namespace {
 using effects::pixel_effects_routine;
 using effects::pixel_offset;
 
-enum class Written { Columns, Rows, Interior, Nothing };
+enum class Written { Columns, Rows, Interior };
 
 bool is_written(Written region, int x, int y, int width, int height) {
   const bool inner_column = x > 1 && x < width;
@@ -29,13 +29,26 @@ bool is_written(Written region, int x, int y, int width, int height) {
     case Written::Columns: return inner_column;
     case Written::Rows: return inner_row;
     case Written::Interior: return inner_column && inner_row;
-    case Written::Nothing: return false;
   }
   return false;
 }
 
-// A flat picture of one byte value (fourth byte included) and a work buffer of 0x11:
-// what each sub-mode writes where, and what it leaves.
+constexpr int flat_width = 7, flat_height = 5;
+
+// The work buffer, first filled with 0x11, after the routine ran on a flat picture of one
+// byte value (fourth byte included).
+std::vector<std::uint8_t> work_after_flat_picture(std::uint8_t flat, int op, int amount, std::uint32_t colour) {
+  GuardedStore store(flat_width, flat_height, 1);
+  store.fill(3, flat);
+  store.fill(2, 0x11);
+  store.params.EffectOp = op;
+  store.params.EffectAmount = amount;
+  store.params.EffectColor = colour;
+  pixel_effects_routine(store.params, {});
+  return store.copy(2);
+}
+
+// What each sub-mode writes where on a flat picture, and what it leaves.
 TEST(PixelEffectsRoutine, FlatPictures) {
   struct Case {
     const char* name;
@@ -52,38 +65,37 @@ TEST(PixelEffectsRoutine, FlatPictures) {
       {"Average 2 on white", 0, 2, 0, 255, Written::Rows, 254, true},
       {"Average 4 on white", 0, 4, 0, 255, Written::Interior, 252, true},
       {"Average 8 on white", 0, 8, 0, 255, Written::Interior, 248, true},
-      {"Average 3", 0, 3, 0, 255, Written::Nothing, 0, false},
-      {"Average 0", 0, 0, 0, 255, Written::Nothing, 0, false},
       {"Edges, colour 0", 1, 1, 0, 90, Written::Interior, 0, false},
       {"Edges, grey colour", 1, 1, 0x808080, 90, Written::Interior, 0x80, false},
       {"Relief, colour 0", 2, 1, 0, 90, Written::Interior, 0, false},
       {"Emboss on white", 4, 1, 0, 255, Written::Interior, 177, false},
       {"Emboss on 100", 4, 1, 0, 100, Written::Interior, 100, false},
-      {"op 6", 6, 1, 0, 255, Written::Nothing, 0, false},
-      {"op -1", -1, 1, 0, 255, Written::Nothing, 0, false},
   };
-  constexpr int width = 7, height = 5;
   for (const Case& c : cases) {
-    GuardedStore store(width, height, 1);
-    store.fill(3, c.flat);
-    store.fill(2, 0x11);
-    store.params.EffectOp = c.op;
-    store.params.EffectAmount = c.amount;
-    store.params.EffectColor = c.colour;
-    pixel_effects_routine(store.params, {});
-    const auto work = store.copy(2);
-    for (int y = 1; y <= height; ++y) {
-      for (int x = 1; x <= width; ++x) {
-        const bool written = is_written(c.region, x, y, width, height);
+    const auto work = work_after_flat_picture(c.flat, c.op, c.amount, c.colour);
+    for (int y = 1; y <= flat_height; ++y) {
+      for (int x = 1; x <= flat_width; ++x) {
+        const bool written = is_written(c.region, x, y, flat_width, flat_height);
         for (int byte = 0; byte < 4; ++byte) {
           const bool changes = written && (byte < 3 || c.fourth_written);
           const std::uint8_t expected = changes ? c.result : 0x11;
-          ASSERT_EQ(work[pixel_offset(width, x, y) + byte], expected)
+          ASSERT_EQ(work[pixel_offset(flat_width, x, y) + byte], expected)
               << c.name << ": pixel (" << x << ", " << y << ") byte " << byte;
         }
       }
     }
   }
+}
+
+// Average takes only the amounts 1, 2, 4 and 8, and op codes outside 0 to 5 are no sub-mode.
+TEST(PixelEffectsRoutine, AmountsAndOpCodesWithoutASubModeWriteNothing) {
+  const struct {
+    const char* name;
+    int op;
+    int amount;
+  } cases[] = {{"Average 3", 0, 3}, {"Average 0", 0, 0}, {"op 6", 6, 1}, {"op -1", -1, 1}};
+  const std::vector<std::uint8_t> untouched(std::size_t{4} * flat_width * flat_height, 0x11);
+  for (const auto& c : cases) EXPECT_EQ(work_after_flat_picture(255, c.op, c.amount, 0), untouched) << c.name;
 }
 
 // The centre of a 3 x 3 source, everything else 0 unless given: (dx, dy) is the

@@ -1,8 +1,8 @@
-#include "effects/cli/new_file.h"
+#include "runtime/portable/new_file.h"
 
 #include <windows.h>
 
-namespace fx_cli {
+namespace runtime {
 
 namespace {
 
@@ -19,7 +19,7 @@ bool write_all(HANDLE file, std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 // CREATE_NEW fails on any existing name, a symbolic link included.
-NewFile write_new_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+NewFile write_new_file(const NativePath& path, std::span<const std::uint8_t> bytes) {
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
@@ -27,12 +27,14 @@ NewFile write_new_file(const std::filesystem::path& path, std::span<const std::u
   }
   const bool written = write_all(file, bytes);
   if (CloseHandle(file) && written) return NewFile::written;
-  DeleteFileW(path.c_str());
+  remove_file(path);
   return NewFile::failed;
 }
 
-bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool replace_file(const NativePath& from, const NativePath& to) {
   return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
-}  // namespace fx_cli
+void remove_file(const NativePath& path) { DeleteFileW(path.c_str()); }
+
+}  // namespace runtime

@@ -1,4 +1,4 @@
-#include "effects/cli/new_file.h"
+#include "runtime/portable/new_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace fx_cli {
+namespace runtime {
 
 namespace {
 
@@ -22,17 +22,19 @@ bool write_all(int fd, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-NewFile write_new_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+NewFile write_new_file(const NativePath& path, std::span<const std::uint8_t> bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return errno == EEXIST ? NewFile::name_taken : NewFile::failed;
   const bool written = write_all(fd, bytes);
   if (::close(fd) == 0 && written) return NewFile::written;
-  ::unlink(path.c_str());
+  remove_file(path);
   return NewFile::failed;
 }
 
-bool replace_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool replace_file(const NativePath& from, const NativePath& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-}  // namespace fx_cli
+void remove_file(const NativePath& path) { ::unlink(path.c_str()); }
+
+}  // namespace runtime
