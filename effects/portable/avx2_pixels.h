@@ -10,6 +10,9 @@
 
 namespace effects::avx2 {
 
+using simd::as;
+using simd::raw;
+
 // Eight 32-bit results from two four-lane halves.
 inline __m256i join(__m128i low, __m128i high) { return _mm256_set_m128i(high, low); }
 
@@ -101,10 +104,10 @@ inline __m256i blend_pixels(__m256i p00, __m256i p10, __m256i p01, __m256i p11, 
 // the passes written once over both instruction sets. Packs work within each 128-bit
 // half, as simd::widen does.
 struct Set : simd::Register<32> {
-  static Bytes add_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm256_adds_epu8(simd::raw(x), simd::raw(p))); }
-  static Bytes subtract_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm256_subs_epu8(simd::raw(x), simd::raw(p))); }
+  static Bytes add_saturating(Bytes x, Bytes p) { return as<Bytes>(_mm256_adds_epu8(raw(x), raw(p))); }
+  static Bytes subtract_saturating(Bytes x, Bytes p) { return as<Bytes>(_mm256_subs_epu8(raw(x), raw(p))); }
   // 16-bit lanes back to bytes, clamped to 0..255, in the order simd::widen took them.
-  static Bytes narrow_saturating(auto low, auto high) { return simd::as<Bytes>(_mm256_packus_epi16(simd::raw(low), simd::raw(high))); }
+  static Bytes narrow_saturating(auto low, auto high) { return as<Bytes>(_mm256_packus_epi16(raw(low), raw(high))); }
 };
 
 }  // namespace effects::avx2

@@ -45,7 +45,9 @@ void RotateSmooth_span_portable(const RotationSetup& setup, int y, int x_first, 
 void MagnifyNearest_span_portable(const MagnifySetup& setup, int y, int x_first, int x_last);
 void MagnifySmooth_span_portable(const MagnifySetup& setup, int y, int x_first, int x_last);
 
-inline constexpr auto portable_rotation_kernels = RotationKernels::portable<RotateNearest_span_portable, RotateSmooth_span_portable>();
-inline constexpr auto portable_magnify_kernels = MagnifyKernels::portable<MagnifyNearest_span_portable, MagnifySmooth_span_portable>();
+inline constexpr auto portable_rotation_kernels =
+    RotationKernels::portable<RotateNearest_span_portable, RotateSmooth_span_portable>();
+inline constexpr auto portable_magnify_kernels =
+    MagnifyKernels::portable<MagnifyNearest_span_portable, MagnifySmooth_span_portable>();
 
 }  // namespace effects

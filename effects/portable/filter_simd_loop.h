@@ -72,7 +72,9 @@ struct Filters {
   }
 
   // Packs with unsigned saturation, the portable clamp, and keeps the fourth bytes.
-  static void store(std::uint8_t* out, V low, V high) { simd::store_colour_bytes(out, Set::narrow_saturating(low, high)); }
+  static void store(std::uint8_t* out, V low, V high) {
+    simd::store_colour_bytes(out, Set::narrow_saturating(low, high));
+  }
 };
 
 // F::lanes pixels a step, the columns left over to the portable pass.

@@ -36,7 +36,9 @@ void run_rows(const MagnifySetup& s, const Tables& tables, RowStep row_step,
     std::uint8_t* out = s.destination + static_cast<std::size_t>(y - 1) * row_bytes;
     const std::int32_t source_row = tables.row[static_cast<std::size_t>(y - 1)];
     if (source_row < 0) {
-      for (int x = 0; x < vector_columns; x += Vector::lanes) simd::store_colour_bytes(out + static_cast<std::size_t>(x) * 4, fill);
+      for (int x = 0; x < vector_columns; x += Vector::lanes) {
+        simd::store_colour_bytes(out + static_cast<std::size_t>(x) * 4, fill);
+      }
     } else {
       const auto step = row_step(y, s.source + static_cast<std::size_t>(source_row) * row_bytes);
       for (int x = 0; x < vector_columns; x += Vector::lanes) step(x, out + static_cast<std::size_t>(x) * 4);

@@ -37,7 +37,9 @@ template <class Set>
 struct ByteVector {
   using Value = typename Set::Bytes;
   static constexpr std::size_t pairs = sizeof(Value) / 8;
-  static Value broadcast(std::uint32_t P) { return simd::as<Value>(simd::broadcast<simd::PixelLanes<sizeof(Value)>>(P)); }
+  static Value broadcast(std::uint32_t P) {
+    return simd::as<Value>(simd::broadcast<simd::PixelLanes<sizeof(Value)>>(P));
+  }
   static Value load(const std::uint8_t* at) { return simd::load<Value>(at); }
   static void store(std::uint8_t* at, Value v) { simd::store(at, v); }
   static void finish() {}

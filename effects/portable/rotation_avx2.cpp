@@ -18,8 +18,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "effects/portable/centred_kernels_x86.h"
 #include "effects/portable/avx2_pixels.h"
+#include "effects/portable/centred_kernels_x86.h"
 #include "effects/portable/rotation_simd_loop.h"
 
 namespace effects {
@@ -52,7 +52,8 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
     return;
   }
   const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column);
-  simd::store_colour_bytes(out, _mm256_mask_i32gather_epi32(c.fill, reinterpret_cast<const int*>(s.source), index, valid, 4));
+  const __m256i pixels = _mm256_mask_i32gather_epi32(c.fill, reinterpret_cast<const int*>(s.source), index, valid, 4);
+  simd::store_colour_bytes(out, pixels);
 }
 
 inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
@@ -60,8 +61,10 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   // Once narrowed to floats, the coordinates are handled eight lanes at a time: fx - 1/2
   // is exact in float wherever a base pixel can be valid (1 <= fx < 2^23), and rounds to
   // a value whose nearest even whole number is the portable one everywhere else.
-  const __m256 fx = _mm256_set_m128(_mm256_cvtpd_ps(Terms::source_x(c, row, times_K + 4)), _mm256_cvtpd_ps(Terms::source_x(c, row, times_K)));
-  const __m256 fy = _mm256_set_m128(_mm256_cvtpd_ps(Terms::source_y(c, row, times_S + 4)), _mm256_cvtpd_ps(Terms::source_y(c, row, times_S)));
+  const __m256 fx = _mm256_set_m128(_mm256_cvtpd_ps(Terms::source_x(c, row, times_K + 4)),
+                                    _mm256_cvtpd_ps(Terms::source_x(c, row, times_K)));
+  const __m256 fy = _mm256_set_m128(_mm256_cvtpd_ps(Terms::source_y(c, row, times_S + 4)),
+                                    _mm256_cvtpd_ps(Terms::source_y(c, row, times_S)));
   const __m256 half_pixel = _mm256_set1_ps(0.5f);
   const __m256 base_x = _mm256_round_ps(_mm256_sub_ps(fx, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
   const __m256 base_y = _mm256_round_ps(_mm256_sub_ps(fy, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);

@@ -69,7 +69,9 @@ struct RotationTerms {
   }
 
  private:
-  static Integers whole(std::int32_t value) { return simd::raw(simd::broadcast<simd::IntLanes<sizeof(Doubles)>>(value)); }
+  static Integers whole(std::int32_t value) {
+    return simd::raw(simd::broadcast<simd::IntLanes<sizeof(Doubles)>>(value));
+  }
 };
 
 // The tiled loop over RotationTerms<Set>: step(setup, constants, row, times_K, times_S,

@@ -62,8 +62,10 @@ inline void store_colours(const Constants& c, std::uint8_t* out, __m128i colours
 
 inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
                          const double* times_S, std::uint8_t* out) {
-  const __m128i sx = join(_mm_cvtpd_epi32(Terms::source_x(c, row, times_K)), _mm_cvtpd_epi32(Terms::source_x(c, row, times_K + 2)));
-  const __m128i sy = join(_mm_cvtpd_epi32(Terms::source_y(c, row, times_S)), _mm_cvtpd_epi32(Terms::source_y(c, row, times_S + 2)));
+  const __m128i sx =
+      join(_mm_cvtpd_epi32(Terms::source_x(c, row, times_K)), _mm_cvtpd_epi32(Terms::source_x(c, row, times_K + 2)));
+  const __m128i sy =
+      join(_mm_cvtpd_epi32(Terms::source_y(c, row, times_S)), _mm_cvtpd_epi32(Terms::source_y(c, row, times_S + 2)));
   const __m128i valid = _mm_and_si128(between(sx, 1, c.width), between(sy, 1, c.height));
   if (_mm_movemask_epi8(valid) == 0) {
     store_colours(c, out, c.fill, valid);

@@ -7,6 +7,9 @@
 
 namespace effects::sse2 {
 
+using simd::as;
+using simd::raw;
+
 // One colour byte of four pixels, as 32-bit lanes (clamped to 0..255 by pack_pixels).
 inline __m128i blend_channel(__m128i p00, __m128i p10, __m128i p01, __m128i p11, int shift, const __m128d wx[2],
                              const __m128d wy[2]) {
@@ -38,10 +41,10 @@ inline __m128i pack_pixels(__m128i blue, __m128i green, __m128i red) {
 // The register's width and the operations on it that have no generic vector form, for
 // the passes written once over both instruction sets.
 struct Set : simd::Register<16> {
-  static Bytes add_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm_adds_epu8(simd::raw(x), simd::raw(p))); }
-  static Bytes subtract_saturating(Bytes x, Bytes p) { return simd::as<Bytes>(_mm_subs_epu8(simd::raw(x), simd::raw(p))); }
+  static Bytes add_saturating(Bytes x, Bytes p) { return as<Bytes>(_mm_adds_epu8(raw(x), raw(p))); }
+  static Bytes subtract_saturating(Bytes x, Bytes p) { return as<Bytes>(_mm_subs_epu8(raw(x), raw(p))); }
   // 16-bit lanes back to bytes, clamped to 0..255, in the order simd::widen took them.
-  static Bytes narrow_saturating(auto low, auto high) { return simd::as<Bytes>(_mm_packus_epi16(simd::raw(low), simd::raw(high))); }
+  static Bytes narrow_saturating(auto low, auto high) { return as<Bytes>(_mm_packus_epi16(raw(low), raw(high))); }
 };
 
 }  // namespace effects::sse2

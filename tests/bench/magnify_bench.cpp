@@ -93,7 +93,8 @@ void print_table(const Timings& ms) {
                   fast_kernels_match(smooth, factor) ? "yes" : "NO");
     }
   }
-  std::printf("magnify kernels in use: %s\n", effects::instruction_set_name(effects::kernel_table<effects::MagnifyKernels>().fastest().set));
+  std::printf("magnify kernels in use: %s\n",
+              effects::instruction_set_name(effects::kernel_table<effects::MagnifyKernels>().fastest().set));
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ void print_table(const Timings& ms) {
     }
     std::printf("\n");
   }
-  std::printf("palette kernels in use: %s\n", effects::instruction_set_name(effects::kernel_table<effects::PaletteKernels>().fastest().set));
+  std::printf("palette kernels in use: %s\n",
+              effects::instruction_set_name(effects::kernel_table<effects::PaletteKernels>().fastest().set));
 }
 
 }  // namespace
