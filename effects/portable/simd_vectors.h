@@ -1,10 +1,11 @@
 #pragma once
 // Vector types of one register, for the SSE2 and AVX2 passes written once over the width
 // (Bytes: 16 for SSE2, 32 for AVX2), in GCC's vector extensions, which clang reads too.
-// +, -, &, |, shifts, comparisons (0 or all ones a lane), ?: and a scalar operand
-// broadcast to every lane compile to the instructions the intrinsics would name. What has
-// no generic form (saturating arithmetic, packs, rounding conversions, within-half
-// unpacks) stays an intrinsic, in each set's Set (sse2_pixels.h, avx2_pixels.h).
+// +, -, &, |, shifts, comparisons (0 or all ones a lane), ?:, shuffles and a scalar
+// operand broadcast to every lane compile to the instructions the intrinsics would name.
+// What has no generic form (saturating arithmetic and packs) stays an intrinsic, in each
+// set's Set (sse2_pixels.h, avx2_pixels.h), and so do the passes' own pixel helpers
+// there and the rounding conversions in the passes.
 //
 // Every function here is always inlined, so its code is compiled with the flags of the
 // file that calls it: no copy built for AVX2 is ever shared with a file built for SSE2.
