@@ -48,9 +48,9 @@ const KernelTable<Kernels>& kernel_table() {
   return std::get<KernelTable<Kernels>>(tables());
 }
 
-template const KernelTable<FilterKernels>& kernel_table();
-template const KernelTable<MagnifyKernels>& kernel_table();
-template const KernelTable<PaletteKernels>& kernel_table();
-template const KernelTable<RotationKernels>& kernel_table();
+template const KernelTable<FilterKernels>& kernel_table<FilterKernels>();
+template const KernelTable<MagnifyKernels>& kernel_table<MagnifyKernels>();
+template const KernelTable<PaletteKernels>& kernel_table<PaletteKernels>();
+template const KernelTable<RotationKernels>& kernel_table<RotationKernels>();
 
 }  // namespace effects

@@ -102,12 +102,13 @@ template <class Shorts>
   high = interleave_zeros<8>(b, std::make_index_sequence<sizeof(Bytes)>());
 }
 
-// Bytes 0 to 2 of every pixel from `colours`, the fourth byte kept from the destination.
+// Bytes 0 to 2 of every pixel from `colours`, the fourth byte kept from the destination:
+// a byte select, one blend where the set has it.
 template <class V>
 [[gnu::always_inline]] inline void store_colour_bytes(std::uint8_t* out, V colours) {
-  using Pixels = PixelLanes<sizeof(V)>;
-  const Pixels kept = load<Pixels>(out) & 0xFF000000u;
-  store(out, (as<Pixels>(colours) & 0x00FFFFFFu) | kept);
+  using Bytes = ByteLanes<sizeof(V)>;
+  const auto fourth_byte = counting<Bytes>() % 4 == 3;
+  store(out, fourth_byte ? load<Bytes>(out) : as<Bytes>(colours));
 }
 
 }  // namespace effects::simd
