@@ -20,6 +20,7 @@
 #include "effects/portable/bmp_file.h"
 #include "effects/portable/cpu_features.h"
 #include "effects/portable/effect_params.h"
+#include "effects/portable/kernel_table.h"
 
 namespace effects_fuzz {
 
@@ -101,13 +102,13 @@ void require_same_over_sets(FuzzedDataProvider& data, std::span<const Kernels* c
   }
 }
 
-// A routine that takes a centre (A, B) and a whole number C, over every set in `sets`:
-// any size, op code from -1 to `last_op`, colour and centre (any float among them), C
-// often within -c_limit..c_limit.
+// A routine that takes a centre (A, B) and a whole number C, over every set of its
+// family's table: any size, op code from -1 to `last_op`, colour and centre (any float
+// among them), C often within -c_limit..c_limit.
 template <class Kernels>
 void fuzz_centred_routine(FuzzedDataProvider& data, int last_op, std::int32_t c_limit,
-                          std::span<const Kernels* const> sets,
                           void (*routine)(const effects::EffectParams&, float, float, std::int32_t, const Kernels&)) {
+  const auto sets = effects::kernel_table<Kernels>().runnable();
   effects::EffectParams params = fuzz_record(data);
   params.EffectOp = data.ConsumeIntegralInRange(-1, last_op);
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();

@@ -12,8 +12,7 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  fuzz_centred_routine(data, 2, 100, effects::kernel_table<effects::MagnifyKernels>().runnable(),
-                       effects::magnify_routine);
+  fuzz_centred_routine(data, 2, 100, effects::magnify_routine);
 }
 
 void fuzz_member(FuzzedDataProvider& data) {

@@ -8,8 +8,7 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  fuzz_centred_routine(data, 4, 1080, effects::kernel_table<effects::RotationKernels>().runnable(),
-                       effects::rotation_routine);
+  fuzz_centred_routine(data, 4, 1080, effects::rotation_routine);
 }
 
 void fuzz_member(FuzzedDataProvider& data) {
