@@ -2,9 +2,13 @@
 // One routine family's part of effects_bench: it registers its benchmarks with Google
 // Benchmark and, after the runs, prints its own table from the recorded times. Each
 // family lives in its own *_bench.cpp and is listed once in bench_families.cpp.
+#include <cstdio>
 #include <map>
 #include <span>
 #include <string>
+
+#include "effects/portable/cpu_features.h"
+#include "effects/portable/kernel_table.h"
 
 namespace effects_bench {
 
@@ -24,6 +28,13 @@ inline std::string sized(std::string name, int side) {
   name += '/';
   name += std::to_string(side);
   return name;
+}
+
+// The last line of a family's table: the kernel set the engine takes on this processor.
+template <class Kernels>
+void print_kernels_in_use(const char* family) {
+  std::printf("%s kernels in use: %s\n", family,
+              effects::instruction_set_name(effects::kernel_table<Kernels>().fastest().set));
 }
 
 }  // namespace effects_bench

@@ -93,8 +93,7 @@ void print_table(const Timings& ms) {
                   fast_kernels_match(smooth, factor) ? "yes" : "NO");
     }
   }
-  std::printf("magnify kernels in use: %s\n",
-              effects::instruction_set_name(effects::kernel_table<effects::MagnifyKernels>().fastest().set));
+  print_kernels_in_use<effects::MagnifyKernels>("magnify");
 }
 
 }  // namespace

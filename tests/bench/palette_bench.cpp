@@ -94,8 +94,7 @@ void print_table(const Timings& ms) {
     }
     std::printf("\n");
   }
-  std::printf("palette kernels in use: %s\n",
-              effects::instruction_set_name(effects::kernel_table<effects::PaletteKernels>().fastest().set));
+  print_kernels_in_use<effects::PaletteKernels>("palette");
 }
 
 }  // namespace

@@ -141,8 +141,7 @@ void print_table(const Timings& ms) {
                   fast_kernels_match(side, smooth) ? "yes" : "NO");
     }
   }
-  std::printf("rotation kernels in use: %s\n",
-              effects::instruction_set_name(effects::kernel_table<effects::RotationKernels>().fastest().set));
+  print_kernels_in_use<effects::RotationKernels>("rotation");
 }
 
 }  // namespace
