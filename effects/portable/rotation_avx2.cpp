@@ -94,15 +94,7 @@ EFFECTS_SIMD_ENTRY void RotateNearest_avx2(const RotationSetup& s) {
   run_tiled_pass<avx2::Set, nearest_step>(s, RotateNearest_span_portable);
 }
 
-// Pixel 0's neighbours, read for lanes outside, exist only from 2 x 2 up; smaller
-// pictures have no valid base pixel at all.
-EFFECTS_SIMD_ENTRY void RotateSmooth_avx2(const RotationSetup& s) {
-  if (s.width < 2 || s.height < 2) {
-    portable_rotation_kernels.smooth(s);
-    return;
-  }
-  run_tiled_pass<avx2::Set, smooth_step>(s, RotateSmooth_span_portable);
-}
+EFFECTS_SIMD_ENTRY void RotateSmooth_avx2(const RotationSetup& s) { run_smooth_tiled_pass<avx2::Set, smooth_step>(s); }
 
 }  // namespace
 

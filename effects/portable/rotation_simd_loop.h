@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "effects/portable/centred_kernels.h"
 #include "effects/portable/rotation_setup.h"
 #include "effects/portable/simd_vectors.h"
 
@@ -99,6 +100,18 @@ void run_tiled_pass(const RotationSetup& s, void (*tail)(const RotationSetup&, i
   }
   if (vector_columns == s.width) return;
   for (int y = s.height; y >= 1; --y) tail(s, y, vector_columns + 1, s.width);
+}
+
+// The smooth pass over tiles. Lanes outside the picture read pixel 0 and its neighbours,
+// which exist only from 2 x 2 up: smaller pictures, with no valid base pixel at all, take
+// the portable pass.
+template <class Set, auto step>
+void run_smooth_tiled_pass(const RotationSetup& s) {
+  if (s.width < 2 || s.height < 2) {
+    portable_rotation_kernels.smooth(s);
+    return;
+  }
+  run_tiled_pass<Set, step>(s, RotateSmooth_span_portable);
 }
 
 }  // namespace effects

@@ -117,15 +117,7 @@ EFFECTS_SIMD_ENTRY void RotateNearest_sse2(const RotationSetup& s) {
   run_tiled_pass<sse2::Set, nearest_step>(s, RotateNearest_span_portable);
 }
 
-// Invalid lanes read pixel 0 and its neighbours, which exist only from 2 x 2 up; smaller
-// pictures have no valid base pixel at all.
-EFFECTS_SIMD_ENTRY void RotateSmooth_sse2(const RotationSetup& s) {
-  if (s.width < 2 || s.height < 2) {
-    portable_rotation_kernels.smooth(s);
-    return;
-  }
-  run_tiled_pass<sse2::Set, smooth_step>(s, RotateSmooth_span_portable);
-}
+EFFECTS_SIMD_ENTRY void RotateSmooth_sse2(const RotationSetup& s) { run_smooth_tiled_pass<sse2::Set, smooth_step>(s); }
 
 }  // namespace
 
