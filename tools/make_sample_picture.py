@@ -19,9 +19,8 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "support"))
 
-from harness import Machine, Screen, wait_until  # noqa: E402
+from harness import Machine, Screen  # noqa: E402
 from harness.paths import REPO  # noqa: E402
-from harness.screen import same_picture  # noqa: E402
 from harness.settings_file import ANTI_ALIAS  # noqa: E402
 
 PICTURE_SIZE = (152, 112)
@@ -119,8 +118,7 @@ def show_sample_desktop(machine, work):
     desktop = sample_desktop(machine.screen)
     desktop.save(Path(work) / "sample-desktop.png")
     machine.x11.set_root_picture(Path(work) / "sample-desktop.png")
-    wait_until(lambda: same_picture(machine.screenshot(), desktop, machine.screen.depth), 10,
-               "the sample desktop to show")
+    machine.wait_for_picture(desktop, "the sample desktop to show")
     return desktop
 
 

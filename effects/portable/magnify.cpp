@@ -8,10 +8,6 @@
 
 namespace effects {
 
-void magnify_routine(const EffectParams& params, float A, float B, std::int32_t C) {
-  magnify_routine(params, A, B, C, kernel_table<MagnifyKernels>().fastest());
-}
-
 void magnify_routine(const EffectParams& params, float A, float B, std::int32_t C, const MagnifyKernels& kernels) {
   const int op = params.EffectOp;
   if (params.PicWidth < 1 || params.PicHeight < 1 || (op != 0 && op != 1)) return;

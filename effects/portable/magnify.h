@@ -24,10 +24,8 @@
 
 namespace effects {
 
-// Uses the fastest kernels the processor supports.
-void magnify_routine(const EffectParams& params, float A, float B, std::int32_t C);
-
-// Uses the given kernels (tests and benchmarks compare them).
+// With the given kernels: the engine passes the fastest the processor supports, tests and
+// benchmarks each set.
 void magnify_routine(const EffectParams& params, float A, float B, std::int32_t C, const MagnifyKernels& kernels);
 
 }  // namespace effects

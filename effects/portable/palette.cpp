@@ -101,10 +101,6 @@ TwoPixelPass two_pixel_pass(std::int32_t op, const PaletteKernels& kernels) {
 
 }  // namespace
 
-void palette_routine(const EffectParams& params, std::uint32_t A) {
-  palette_routine(params, A, kernel_table<PaletteKernels>().fastest());
-}
-
 void palette_routine(const EffectParams& params, std::uint32_t A, const PaletteKernels& kernels) {
   if (params.PicWidth < 1 || params.PicHeight < 1) return;
   const std::int32_t op = params.EffectOp;

@@ -20,10 +20,8 @@
 
 namespace effects {
 
-// Uses the fastest kernels the processor supports.
-void palette_routine(const EffectParams& params, std::uint32_t A);
-
-// Uses the given kernels (tests and benchmarks compare them).
+// With the given kernels: the engine passes the fastest the processor supports, tests and
+// benchmarks each set.
 void palette_routine(const EffectParams& params, std::uint32_t A, const PaletteKernels& kernels);
 
 // The noise generator: the next seed from `seed`, and its low byte as the noise byte.

@@ -28,15 +28,15 @@ void PictureEngine::run_palette(std::int32_t OpCode, std::int16_t Amount, std::u
 
 void PictureEngine::ASM_PalEffects(std::int32_t OpCode, std::int16_t Amount, std::int32_t colorX) {
   if (CheckPicture()) return;
-  if (auto_draw_) store_.copy(BufferIndex::WorkBuffer, BufferIndex::UndoBuffer);
-  const std::uint32_t colour = colorX < 0 ? box_->background_colour() : static_cast<std::uint32_t>(colorX);
+  keep_undo_copy();
+  const std::uint32_t colour = colour_or_background(colorX);
   run_palette(OpCode, Amount, colour, float_two_bits);
 }
 
 void PictureEngine::ASM_IncrementalPalEffects(std::int32_t OpCode, std::int16_t Amount,
                                               std::optional<std::uint32_t> noise_seed) {
   if (CheckPicture()) return;
-  if (auto_draw_) store_.copy(BufferIndex::WorkBuffer, BufferIndex::UndoBuffer);
+  keep_undo_copy();
   const std::uint32_t colour = box_->background_colour();
   runtime::Random& random = runtime::shared_random();
   random.restart(-1.0f);

@@ -4,8 +4,8 @@
 // A container places its children in its own units: a form in pixels, a frame in twips.
 // A control is described by its look when it is declared and created inside its
 // container when the form loads (create_in), so a form can hold its controls as plain
-// members. Several controls of one kind form an array simply as std::array, their shared
-// handler receiving the index.
+// members. Several controls of one kind form a ControlArray (control_array.h), their
+// shared handler receiving the index.
 #include <functional>
 #include <memory>
 #include <optional>

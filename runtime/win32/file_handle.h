@@ -2,15 +2,12 @@
 // Owns a handle from CreateFileW.
 #include <windows.h>
 
-#include <utility>
-
 namespace runtime {
 
 class ScopedFileHandle {
  public:
   explicit ScopedFileHandle(HANDLE handle) : handle_(handle) {}
   ~ScopedFileHandle() { close(); }
-  ScopedFileHandle(ScopedFileHandle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
   ScopedFileHandle(const ScopedFileHandle&) = delete;
   ScopedFileHandle& operator=(const ScopedFileHandle&) = delete;
 

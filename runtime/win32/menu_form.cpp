@@ -38,11 +38,6 @@ std::optional<LRESULT> MenuForm::handle(UINT message, WPARAM wparam, LPARAM lpar
         return 0;
       }
       break;
-    case WM_SIZE: {
-      const auto result = Form::handle(message, wparam, lparam);
-      on_resize();
-      return result;
-    }
     default:
       break;
   }

@@ -1,6 +1,6 @@
 #pragma once
-// A form with a menu bar, built from a table, and two events of its own: a menu command
-// was chosen, and the inner size changed.
+// A form with a menu bar, built from a table, and one event of its own: a menu command
+// was chosen.
 //
 // Each command carries a number of the form's choosing (not 0), which on_menu receives;
 // a command numbered 0 is a separator line. Captions may mark their access key with "&".
@@ -27,8 +27,6 @@ class MenuForm : public Form {
 
  protected:
   virtual void on_menu(int) {}
-  // After the surface has taken the new inner size (scale_width, scale_height).
-  virtual void on_resize() {}
   std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:

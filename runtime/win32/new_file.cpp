@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "runtime/win32/file_handle.h"
+
 namespace runtime {
 
 namespace {
@@ -20,13 +22,13 @@ bool write_all(HANDLE file, std::span<const std::uint8_t> bytes) {
 
 // CREATE_NEW fails on any existing name, a symbolic link included.
 NewFile write_new_file(const NativePath& path, std::span<const std::uint8_t> bytes) {
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
+  ScopedFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::name_taken : NewFile::failed;
   }
-  const bool written = write_all(file, bytes);
-  if (CloseHandle(file) && written) return NewFile::written;
+  const bool written = write_all(file.get(), bytes);
+  if (file.close() && written) return NewFile::written;
   remove_file(path);
   return NewFile::failed;
 }

@@ -3,8 +3,8 @@
 
 #include "runtime/portable/bitmap_file_extent.h"
 #include "runtime/win32/file_handle.h"
-#include "runtime/win32/gdi_scope.h"
 #include "runtime/win32/picture_file.h"
+#include "runtime/win32/screen.h"
 
 namespace runtime {
 namespace {
@@ -35,11 +35,8 @@ std::vector<std::byte> file_bytes(std::wstring_view path) {
   return bytes;
 }
 
-int himetric_to_pixels(long himetric, int axis) {
-  const ScopedGetDC screen(nullptr);
-  const int dpi = screen.get() ? GetDeviceCaps(screen.get(), axis) : 96;
-  return MulDiv(int(himetric), dpi, 2540);
-}
+// 1440 twips an inch, 2540 hundredths of a millimetre.
+constexpr double twips_per_himetric = 1440.0 / 2540.0;
 
 }  // namespace
 
@@ -47,8 +44,8 @@ LoadedPicture::LoadedPicture(ComRef<IPicture> picture) : picture_(std::move(pict
   if (FAILED(picture_->get_Width(&himetric_width_)) || FAILED(picture_->get_Height(&himetric_height_))) {
     throw PictureError("a picture without a size");
   }
-  width_ = himetric_to_pixels(himetric_width_, LOGPIXELSX);
-  height_ = himetric_to_pixels(himetric_height_, LOGPIXELSY);
+  width_ = screen_scale().whole_pixels_x(himetric_width_ * twips_per_himetric);
+  height_ = screen_scale().whole_pixels_y(himetric_height_ * twips_per_himetric);
   if (width_ <= 0 || height_ <= 0) throw PictureError("a picture without a size");
 }
 

@@ -37,13 +37,8 @@ double UserControl::inner_height() const {
   return scale_pixels_ ? scale_height() : screen_scale().twips_y(scale_height());
 }
 
-int UserControl::to_pixels_x(double scale_units) const {
-  return scale_pixels_ ? whole_pixels(scale_units) : screen_scale().whole_pixels_x(scale_units);
-}
-
-int UserControl::to_pixels_y(double scale_units) const {
-  return scale_pixels_ ? whole_pixels(scale_units) : screen_scale().whole_pixels_y(scale_units);
-}
+int UserControl::to_pixels_x(double scale_units) const { return placed_pixels_x(!scale_pixels_, scale_units); }
+int UserControl::to_pixels_y(double scale_units) const { return placed_pixels_y(!scale_pixels_, scale_units); }
 
 void UserControl::set_back_style(BackStyle style) {
   back_style_ = style;

@@ -13,20 +13,18 @@ saver::SaverSettings saver_settings(const SettingsRecord& settings) {
   return {settings.RotationSpeed, settings.RotationCount, settings.AntiAliasOn};
 }
 
-std::int16_t SettingsRecord::*field_of(settings_dialog::Setting setting) {
-  switch (setting) {
-    case settings_dialog::Setting::RotationSpeed: return &SettingsRecord::RotationSpeed;
-    case settings_dialog::Setting::RotationCount: return &SettingsRecord::RotationCount;
-    case settings_dialog::Setting::AntiAliasValue: return &SettingsRecord::AntiAliasValue;
-  }
-  return nullptr;
-}
+using settings_dialog::Setting;
+
+// The dialog names its settings in the order they are loaded, so a setting's key is found
+// by its place; a reordering of either list stops the build.
+constexpr const SettingKey& key_of(Setting setting) { return kSettingKeys[std::size_t(setting)]; }
+static_assert(key_of(Setting::RotationSpeed).field == &SettingsRecord::RotationSpeed);
+static_assert(key_of(Setting::RotationCount).field == &SettingsRecord::RotationCount);
+static_assert(key_of(Setting::AntiAliasValue).field == &SettingsRecord::AntiAliasValue);
 
 // The dialog's writes go to the settings file under the keys the settings are loaded from.
-void store_setting(settings_dialog::Setting setting, std::string_view value_text) {
-  for (const SettingKey& key : kSettingKeys) {
-    if (key.field == field_of(setting)) WriteIni(kSettingsSection, key.name, value_text, settings_file());
-  }
+void store_setting(Setting setting, std::string_view value_text) {
+  WriteIni(kSettingsSection, key_of(setting).name, value_text, settings_file());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@ panel Pic_C sits at 16, 16 inside it. Places below are in the panel's or the ins
 """
 import numpy as np
 
-from harness.polling import wait_until
 from harness.settings_file import ANTI_ALIAS, COUNT, SPEED
 
 CAPTION = "Vorteloの設定"
@@ -64,8 +63,9 @@ class SettingsDialog:
 
     def wait_drawn(self):
         """Waits until the backdrop shows: row 0 of the inside in the window's darkest blue."""
-        wait_until(lambda: tuple(self.inside(self.machine.screenshot())[0, 5]) == (0, 0, 30), 10,
-                   "the dialog's backdrop to show")
+        self.machine.wait_for_screen(lambda shot: tuple(self.inside(shot)[0, 5]) == (0, 0, 30),
+                                     "the dialog's backdrop to show",
+                                     lambda shot: f"row 0 of the inside shows {tuple(self.inside(shot)[0, 5])}")
 
     def marked_rows(self, shot):
         """The anti-alias rows that show the marked box: [0] top, [1] bottom."""
@@ -74,14 +74,8 @@ class SettingsDialog:
         return [row for row, colour in enumerate(found) if colour == MARKED], found
 
     def wait_marked(self, row):
-        seen = []
-
-        def marked():
-            rows, colours = self.marked_rows(self.machine.screenshot())
-            seen[:] = [colours]
-            return rows == [row]
-
-        wait_until(marked, 5, lambda: f"only row {row} marked, the marks' middles show {seen}")
+        self.machine.wait_for_screen(lambda shot: self.marked_rows(shot)[0] == [row], f"only row {row} marked",
+                                     lambda shot: f"the marks' middles show {self.marked_rows(shot)[1]}", timeout=5)
 
     def label_picture(self, shot, label):
         left, top, width, height = label

@@ -9,7 +9,6 @@ import numpy as np
 import pytest
 
 from harness.expectations import assert_ended_without_window
-from harness.polling import wait_until
 from harness.settings_file import ANTI_ALIAS, COUNT, SECTION, SPEED
 from settings_dialog_window import (COUNT_DOWN, COUNT_LABEL, COUNT_UP, HEADINGS, INSIDE, MARKS, PANEL_SIZE,
                                     ROW_LABELS, SPEED_DOWN, SPEED_LABEL, SPEED_UP, SettingsDialog)
@@ -54,19 +53,15 @@ def assert_real_glyphs(picture, characters, what):
 
 def wait_label(dialog, label, differs_from=None, equals=None):
     """The label's picture once it differs from (or equals) another one."""
-    seen = {}
+    def expected(shot):
+        picture = dialog.label_picture(shot, label)
+        return ((differs_from is None or not np.array_equal(picture, differs_from))
+                and (equals is None or np.array_equal(picture, equals)))
 
-    def showing():
-        picture = dialog.label_picture(dialog.machine.screenshot(), label)
-        seen["runs"] = glyphs(picture)
-        if differs_from is not None and np.array_equal(picture, differs_from):
-            return None
-        if equals is not None and not np.array_equal(picture, equals):
-            return None
-        return picture
-
-    return wait_until(lambda: (p := showing()) is not None and (p,), 5,
-                      lambda: f"the label {label} to change as expected, last with glyph columns {seen}")[0]
+    shot = dialog.machine.wait_for_screen(
+        expected, f"the label {label} to change as expected",
+        lambda shot: f"glyph columns {glyphs(dialog.label_picture(shot, label))}", timeout=5)
+    return dialog.label_picture(shot, label)
 
 
 @contextlib.contextmanager

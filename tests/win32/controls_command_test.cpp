@@ -74,12 +74,6 @@ test_support::Pixels picture_pixels(const runtime::StoredPicture& picture) {
   return test_support::read_pixels(memory.get(), 0, 0, picture.width(), picture.height());
 }
 
-std::string hex(COLORREF colour) {
-  std::ostringstream text;
-  text << "RGB " << int(GetRValue(colour)) << ',' << int(GetGValue(colour)) << ',' << int(GetBValue(colour));
-  return text.str();
-}
-
 // Compares the button's surface with what `PaintFace` makes of `picture_name`: the corners
 // copied as they are, the edges stretched along, the gradient inside; empty when it matches.
 std::string face_difference(Command& button, const wchar_t* picture_name, bool reversed) {
@@ -90,7 +84,7 @@ std::string face_difference(Command& button, const wchar_t* picture_name, bool r
   std::ostringstream wrong;
   const auto check = [&](int x, int y, COLORREF expected) {
     if (at_face(x, y) != expected && wrong.tellp() < 400) {
-      wrong << "at " << x << ',' << y << " expected " << hex(expected) << ", got " << hex(at_face(x, y)) << "; ";
+      wrong << "at " << x << ',' << y << " expected " << test_support::colour_text(expected) << ", got " << test_support::colour_text(at_face(x, y)) << "; ";
     }
   };
   for (int y = 0; y < 4; ++y) {

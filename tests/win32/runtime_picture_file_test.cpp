@@ -3,6 +3,7 @@
 // file with the bitmap's pixels, and a save that fails leaves an existing file whole and
 // nothing else behind. The samples are those of the end-to-end tests (tests/e2e/data).
 #include "runtime/win32/picture_file.h"
+#include "runtime/win32/text.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,6 @@ class ScratchFolder {
   std::wstring path_;
 };
 
-std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 // A path a call must refuse, and what kind of path it is.
 struct RefusedPath {
   const char* what;
@@ -70,7 +69,7 @@ TEST(PictureFileLoad, ReadsEachFormatAtItsNaturalSize) {
       {L"sample.wmf", 48, 32}, {L"sample.ico", 32, 32}, {L"sample.cur", 32, 32},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(narrow(c.name));
+    SCOPED_TRACE(to_utf8(c.name));
     try {
       const auto picture = load_picture_file(sample(c.name));
       EXPECT_EQ(picture->width(), c.width);
@@ -94,9 +93,9 @@ TEST(PictureFileLoad, RefusesEachFormatCutShort) {
   };
   for (const auto& c : cases) {
     const std::string whole = test_support::read_whole_file(sample(c.name));
-    ASSERT_FALSE(whole.empty()) << narrow(sample(c.name));
+    ASSERT_FALSE(whole.empty()) << to_utf8(sample(c.name));
     const std::size_t kept = c.by_one_byte ? whole.size() - 1 : whole.size() / 2;
-    SCOPED_TRACE(narrow(c.name) + " cut to " + std::to_string(kept) + " of " + std::to_string(whole.size()) +
+    SCOPED_TRACE(to_utf8(c.name) + " cut to " + std::to_string(kept) + " of " + std::to_string(whole.size()) +
                  " bytes");
     const test_support::ScopedFile cut(folder / c.name, whole.substr(0, kept));
     EXPECT_THROW(load_picture_file(cut.path()), PictureError);

@@ -20,11 +20,7 @@
 namespace settings_dialog {
 namespace {
 
-struct Written {
-  Setting setting;
-  std::string text;
-  friend bool operator==(const Written&, const Written&) = default;
-};
+using Written = SettingText;
 
 struct Animation {
   int kind;
