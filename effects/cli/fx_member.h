@@ -36,6 +36,20 @@ class MemberOptions {
   // As value(), but a missing option is a UsageError naming `member`.
   std::string_view required(std::string_view name, std::string_view member) const;
 
+  // The value of an option, when given, read by `read` (a reader of option_values.h, which
+  // names the option in its UsageError).
+  template <class Read>
+  auto read_if(std::string_view name, Read read) const -> std::optional<decltype(read(name, name))> {
+    const auto text = value(name);
+    if (!text) return std::nullopt;
+    return read(name, *text);
+  }
+  // As read_if, with `fallback` when the option is not given.
+  template <class Read>
+  auto read_or(std::string_view name, Read read, decltype(read(name, name)) fallback) const {
+    return read_if(name, read).value_or(fallback);
+  }
+
  private:
   const std::pair<std::string_view, std::optional<std::string_view>>* find(std::string_view name) const;
 

@@ -103,10 +103,9 @@ class UsedPlaces {
 MemberCall prepare(const MemberOptions& given) {
   const std::int32_t op = read_int32("--op", given.required("--op", "colorx"));
   const std::int32_t colour = read_colour("--color", given.required("--color", "colorx"));
-  const std::int16_t amount = given.value("--amount") ? read_int16("--amount", *given.value("--amount")) : 1;
-  std::optional<double> centre_x, centre_y;
-  if (const auto x = given.value("--cx")) centre_x = read_finite_number("--cx", *x);
-  if (const auto y = given.value("--cy")) centre_y = read_finite_number("--cy", *y);
+  const std::int16_t amount = given.read_or("--amount", read_int16, 1);
+  const std::optional<double> centre_x = given.read_if("--cx", read_finite_number);
+  const std::optional<double> centre_y = given.read_if("--cy", read_finite_number);
   std::optional<std::string> rand_file;
   if (const auto file = given.value("--rand")) {
     if (file->empty()) throw UsageError("empty --rand file name");

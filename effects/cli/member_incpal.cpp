@@ -15,8 +15,7 @@ constexpr std::array options{OptionRule{"--op", true}, OptionRule{"--amount", tr
 
 MemberCall prepare(const MemberOptions& given) {
   const PaletteOptions palette = read_palette_options(given, "incpal");
-  std::optional<std::uint32_t> seed;
-  if (const auto seed_text = given.value("--seed")) seed = read_seed("--seed", *seed_text);
+  const std::optional<std::uint32_t> seed = given.read_if("--seed", read_seed);
   return [=](effects::PictureEngine& engine) { engine.ASM_IncrementalPalEffects(palette.op, palette.amount, seed); };
 }
 

@@ -16,11 +16,10 @@ MemberCall prepare(const MemberOptions& given) {
   // Factor is a 32-bit float in the class; beyond its range it becomes infinite and the
   // member overflows.
   const float factor = effects::narrow_to_float(read_finite_number("--factor", given.required("--factor", "magnify")));
-  std::optional<double> centre_x, centre_y;
-  if (const auto x = given.value("--cx")) centre_x = read_finite_number("--cx", *x);
-  if (const auto y = given.value("--cy")) centre_y = read_finite_number("--cy", *y);
+  const std::optional<double> centre_x = given.read_if("--cx", read_finite_number);
+  const std::optional<double> centre_y = given.read_if("--cy", read_finite_number);
   const bool anti_alias = given.has("--aa");
-  const std::int32_t colour = given.value("--color") ? read_colour("--color", *given.value("--color")) : -1;
+  const std::int32_t colour = given.read_or("--color", read_colour, -1);
   return [=](effects::PictureEngine& engine) { engine.ASM_Magnify(factor, centre_x, centre_y, anti_alias, colour); };
 }
 

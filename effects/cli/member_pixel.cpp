@@ -12,8 +12,8 @@ constexpr std::array options{OptionRule{"--op", true}, OptionRule{"--amount", tr
 
 MemberCall prepare(const MemberOptions& given) {
   const std::int32_t op = read_int32("--op", given.required("--op", "pixel"));
-  const std::int16_t amount = given.value("--amount") ? read_int16("--amount", *given.value("--amount")) : 1;
-  const std::int32_t colour = given.value("--color") ? read_colour("--color", *given.value("--color")) : -1;
+  const std::int16_t amount = given.read_or("--amount", read_int16, 1);
+  const std::int32_t colour = given.read_or("--color", read_colour, -1);
   return [=](effects::PictureEngine& engine) { engine.ASM_PixelEffects(op, amount, colour); };
 }
 

@@ -23,10 +23,9 @@ MemberCall prepare(const MemberOptions& given) {
     }
     from_initial = *source == "initial";
   }
-  const std::int32_t colour = given.value("--color") ? read_colour("--color", *given.value("--color")) : -1;
-  std::optional<double> centre_x, centre_y;
-  if (const auto x = given.value("--cx")) centre_x = read_finite_number("--cx", *x);
-  if (const auto y = given.value("--cy")) centre_y = read_finite_number("--cy", *y);
+  const std::int32_t colour = given.read_or("--color", read_colour, -1);
+  const std::optional<double> centre_x = given.read_if("--cx", read_finite_number);
+  const std::optional<double> centre_y = given.read_if("--cy", read_finite_number);
   return [=](effects::PictureEngine& engine) {
     engine.ASM_Rotate(angle, anti_alias, from_initial, colour, centre_x, centre_y);
   };

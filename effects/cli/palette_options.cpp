@@ -5,9 +5,8 @@
 namespace fx_cli {
 
 PaletteOptions read_palette_options(const MemberOptions& given, std::string_view member) {
-  PaletteOptions options{read_int32("--op", given.required("--op", member)), 1};
-  if (const auto amount = given.value("--amount")) options.amount = read_int16("--amount", *amount);
-  return options;
+  const std::int32_t op = read_int32("--op", given.required("--op", member));
+  return {op, given.read_or("--amount", read_int16, 1)};
 }
 
 }  // namespace fx_cli

@@ -8,20 +8,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <string>
-#include <vector>
 
 #include "effects/portable/palette.h"
 #include "tests/bench/bench_family.h"
+#include "tests/bench/bench_store.h"
 
 namespace effects_bench {
 
 namespace {
-
-constexpr int side = 512;
-constexpr double pixels = double{side} * side;
-constexpr std::size_t buffer_bytes = std::size_t{4} * side * side;
 
 const char* const code_names[] = {
     "RedUp",     "RedDown",     "GreenUp",      "GreenDown",    "BlueUp",       "BlueDown",      "Brighten",
@@ -32,25 +27,14 @@ constexpr int code_count = 20;
 
 bool has_fast_paths(int code) { return code <= 9 || code == 11; }
 
-struct Store {
-  Store() : bytes(3 * buffer_bytes) {
-    std::mt19937 random(side);
-    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
-    params.PicWidth = side;
-    params.PicHeight = side;
-    params.PixelBase = bytes.data();
-  }
-  std::vector<std::uint8_t> bytes;
-  effects::EffectParams params;
-};
-
-Store& store() {
-  static Store shared;
+BenchStore& store() {
+  static BenchStore shared;
   return shared;
 }
 
 std::string name_of(int code, const effects::PaletteKernels& kernels) {
-  return sized(std::string("palette_") + code_names[code] + "/" + effects::instruction_set_name(kernels.set), side);
+  return sized(std::string("palette_") + code_names[code] + "/" + effects::instruction_set_name(kernels.set),
+               bench_side);
 }
 
 void register_benchmarks() {
@@ -58,7 +42,7 @@ void register_benchmarks() {
     for (const effects::PaletteKernels* kernels : effects::kernel_table<effects::PaletteKernels>().runnable()) {
       if (kernels->set != effects::InstructionSet::portable && !has_fast_paths(code)) continue;
       benchmark::RegisterBenchmark(name_of(code, *kernels).c_str(), [code, kernels](benchmark::State& state) {
-        Store& s = store();
+        BenchStore& s = store();
         s.params.EffectOp = code;
         s.params.EffectAmount = 7;
         for (auto _ : state) {
@@ -68,22 +52,21 @@ void register_benchmarks() {
       })->MinTime(0.1);  // sixty figures: short runs keep the whole benchmark to a minute or two
     }
   }
-  benchmark::RegisterBenchmark(sized("palette_memcpy", side).c_str(), [](benchmark::State& state) {
-    Store& s = store();
+  benchmark::RegisterBenchmark(sized("palette_memcpy", bench_side).c_str(), [](benchmark::State& state) {
+    BenchStore& s = store();
     for (auto _ : state) {
-      std::memcpy(s.bytes.data() + 2 * buffer_bytes, s.bytes.data() + buffer_bytes, buffer_bytes);
+      std::memcpy(s.buffer(3), s.buffer(2), BenchStore::buffer_bytes());
       benchmark::ClobberMemory();
     }
   })->MinTime(0.1);
 }
 
-double ns_per_pixel(double milliseconds) { return milliseconds * 1e6 / pixels; }
-
 void print_table(const Timings& ms) {
-  const std::string copy_name = sized("palette_memcpy", side);
+  const std::string copy_name = sized("palette_memcpy", bench_side);
   if (!ms.count(copy_name)) return;
   const double copy = ns_per_pixel(ms.at(copy_name));
-  std::printf("\nPalette routine at %d x %d, ns per pixel (ratio to memcpy, %.3f ns per pixel)\n", side, side, copy);
+  std::printf("\nPalette routine at %d x %d, ns per pixel (ratio to memcpy, %.3f ns per pixel)\n", bench_side,
+              bench_side, copy);
   for (int code = 0; code < code_count; ++code) {
     std::printf("  %2d %-16s", code, code_names[code]);
     for (const effects::PaletteKernels* kernels : effects::kernel_table<effects::PaletteKernels>().runnable()) {
