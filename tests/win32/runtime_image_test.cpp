@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "runtime/win32/form.h"
 #include "runtime/win32/gdi_scope.h"
+#include "tests/support/win32/bitmap_file.h"
 #include "tests/support/win32/host_look.h"
 #include "tests/support/win32/pixels.h"
 #include "tests/support/win32/pump.h"
@@ -54,34 +54,7 @@ constexpr unsigned char kTwoColourJpeg[] = {
 // Every pixel its own colour, so a shifted, stretched or flipped picture shows.
 COLORREF pattern(int x, int y) { return RGB(40 + x * 13 % 200, 30 + y * 17 % 200, 0x99); }
 
-// A 24-bit bitmap file: rows bottom-up, each padded to four bytes.
-std::vector<std::byte> bitmap_file(int width, int height) {
-  const int row_size = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t offset = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-  std::vector<std::byte> file(offset + std::size_t(row_size) * height);
-  BITMAPFILEHEADER header{};
-  header.bfType = 0x4D42;  // "BM"
-  header.bfSize = std::uint32_t(file.size());
-  header.bfOffBits = offset;
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  std::memcpy(file.data(), &header, sizeof header);
-  std::memcpy(file.data() + sizeof header, &info, sizeof info);
-  for (int y = 0; y < height; ++y) {
-    std::byte* row = file.data() + offset + std::size_t(row_size) * (height - 1 - y);
-    for (int x = 0; x < width; ++x) {
-      const COLORREF colour = pattern(x, y);
-      row[x * 3 + 0] = std::byte(GetBValue(colour));
-      row[x * 3 + 1] = std::byte(GetGValue(colour));
-      row[x * 3 + 2] = std::byte(GetRValue(colour));
-    }
-  }
-  return file;
-}
+std::vector<std::byte> bitmap_file(int width, int height) { return test_support::bitmap_file(width, height, pattern); }
 
 std::shared_ptr<const StoredPicture> pattern_picture(int width, int height) {
   return std::make_shared<const StoredPicture>(StoredPicture::from_bytes(bitmap_file(width, height)));

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "runtime/win32/form.h"
 #include "runtime/win32/screen.h"
+#include "tests/support/win32/bitmap_file.h"
 #include "tests/support/win32/host_look.h"
 #include "tests/support/win32/pixels.h"
 #include "tests/support/win32/pump.h"
@@ -49,25 +49,6 @@ class HostForm : public Form {
   void on_load() override { probe.create_in(*this); }
 };
 
-// A 4 x 2 picture: each pixel its own colour.
-std::vector<std::byte> tiny_bitmap() {
-  const int width = 4, height = 2, row = 12;
-  std::vector<std::byte> file(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + row * height);
-  BITMAPFILEHEADER header{0x4D42, DWORD(file.size()), 0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  BITMAPINFOHEADER info{sizeof info, width, height, 1, 24, 0, 0, 0, 0, 0, 0};
-  std::memcpy(file.data(), &header, sizeof header);
-  std::memcpy(file.data() + sizeof header, &info, sizeof info);
-  for (int y = 0; y < height; ++y) {
-    std::byte* line = file.data() + header.bfOffBits + row * (height - 1 - y);
-    for (int x = 0; x < width; ++x) {
-      line[x * 3 + 0] = std::byte(0x10 * x);  // blue
-      line[x * 3 + 1] = std::byte(0x40 * y);  // green
-      line[x * 3 + 2] = std::byte(0xF0);      // red
-    }
-  }
-  return file;
-}
-
 COLORREF colour_at(int x, int y) { return RGB(0xF0, 0x40 * y, 0x10 * x); }
 
 class UserControlTest : public ::testing::Test {
@@ -92,7 +73,7 @@ TEST_F(UserControlTest, ScaleIsTwipsUntilSwitchedToPixels) {
 }
 
 TEST_F(UserControlTest, PictureCopyPlacesAndStretchesInTheCurrentScale) {
-  const StoredPicture picture = StoredPicture::from_bytes(tiny_bitmap());
+  const StoredPicture picture = StoredPicture::from_bytes(test_support::bitmap_file(4, 2, colour_at));
   const Scale& scale = screen_scale();
   // Whole picture at 2, 3 pixels, given in twips.
   Probe::PictureCopy whole;

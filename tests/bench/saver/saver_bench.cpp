@@ -21,8 +21,8 @@
 #include "runtime/win32/screen.h"
 #include "saver/portable/rotation_run.h"
 #include "saver/win32/frame_probe.h"
+#include "saver/win32/saver_session.h"
 #include "saver/win32/vortelo_s.h"
-#include "startup/win32/saver_session.h"
 
 namespace {
 
@@ -183,6 +183,15 @@ double time_box_draw() {
   return milliseconds(Clock::now() - start) / kDrawRepeats;
 }
 
+// The measured saver leaves the system as it is: no password step, nothing to give back.
+class UntouchedSystem : public saver::SaverSession {
+ public:
+  bool asks_password() const override { return false; }
+  void show_pointer() override {}
+  void hide_pointer() override {}
+  void restore() override {}
+};
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -192,7 +201,7 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   const saver::SaverSettings settings{kSpeed, kCount, options.anti_alias};
-  startup::SystemSaverSession session;  // not begun: the system's state stays as it is
+  UntouchedSystem session;
   FrameTimer timer(options.frames, frames_per_run());
   {
     saver::Vortelo_S saver(settings, session, {kSide, &timer});
