@@ -70,21 +70,16 @@ class FileFractions final : public effects::SpeckleRandom {
 
 // Without --rand: the forms runtime's shared generator, re-seeded as the class does it,
 // from the seconds since local midnight with hundredths.
-class TimeOfDayPlaces final : public effects::SpeckleRandom {
- public:
-  void reseed() override { runtime::shared_random().reseed(seconds_since_local_midnight()); }
-  double next() override { return runtime::shared_random().next(); }
+double seconds_since_local_midnight() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t whole = std::chrono::system_clock::to_time_t(now);
+  const std::tm* local = std::localtime(&whole);
+  if (!local) return 0;
+  const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  return local->tm_hour * 3600.0 + local->tm_min * 60.0 + local->tm_sec + static_cast<double>(milliseconds / 10) / 100.0;
+}
 
- private:
-  static double seconds_since_local_midnight() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-    const std::tm* local = std::localtime(&whole);
-    if (!local) return 0;
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    return local->tm_hour * 3600.0 + local->tm_min * 60.0 + local->tm_sec + static_cast<double>(milliseconds / 10) / 100.0;
-  }
-};
+void reseed_from_local_time() { runtime::shared_random().reseed(seconds_since_local_midnight()); }
 
 // The engine takes its places from `places` while this lives.
 class UsedPlaces {
@@ -113,7 +108,7 @@ MemberCall prepare(const MemberOptions& given) {
   }
   return [=](effects::PictureEngine& engine) {
     if (!rand_file) {
-      TimeOfDayPlaces places;
+      effects::SharedGeneratorPlaces places(reseed_from_local_time);
       const UsedPlaces in_use(engine, places);
       engine.ASM_ColorXEffects(op, colour, amount, centre_x, centre_y);
       return;

@@ -5,15 +5,11 @@
 
 namespace effects {
 
-namespace {
+void SharedGeneratorPlaces::reseed() {
+  if (reseed_generator_) reseed_generator_();
+}
 
-class SharedGeneratorPlaces final : public SpeckleRandom {
- public:
-  void reseed() override {}
-  double next() override { return runtime::shared_random().next(); }
-};
-
-}  // namespace
+double SharedGeneratorPlaces::next() { return runtime::shared_random().next(); }
 
 SpeckleRandom& shared_generator_places() {
   static SharedGeneratorPlaces places;

@@ -14,8 +14,20 @@ class SpeckleRandom {
   virtual double next() = 0;
 };
 
-// The forms runtime's shared generator as it stands: reseed() leaves it alone, since
-// portable code has no system timer to take a seed from.
+// The forms runtime's shared generator, re-seeded by `reseed_generator` (none: left as it
+// stands, since portable code has no system timer to take a seed from).
+class SharedGeneratorPlaces final : public SpeckleRandom {
+ public:
+  explicit SharedGeneratorPlaces(void (*reseed_generator)() = nullptr) : reseed_generator_(reseed_generator) {}
+
+  void reseed() override;
+  double next() override;
+
+ private:
+  void (*reseed_generator_)();
+};
+
+// The shared generator as it stands.
 SpeckleRandom& shared_generator_places();
 
 }  // namespace effects

@@ -1,8 +1,8 @@
 #include "effects/win32/cls_asm_pic.h"
 
+#include "effects/portable/dot_places.h"
 #include "runtime/win32/events.h"
 #include "runtime/win32/program.h"
-#include "runtime/portable/random.h"
 #include "runtime/win32/text.h"
 #include "runtime/win32/time_of_day.h"
 
@@ -27,19 +27,9 @@ void clsASMpic::show_message(std::string_view text, std::string_view title, Mess
 
 void clsASMpic::end_program() { runtime::end_program(); }
 
-namespace {
-
 // The forms runtime's shared generator, re-seeded from the seconds since midnight.
-class TimerSeededPlaces final : public SpeckleRandom {
- public:
-  void reseed() override { runtime::reseed_from_time_of_day(); }
-  double next() override { return runtime::shared_random().next(); }
-};
-
-}  // namespace
-
 SpeckleRandom& clsASMpic::speckle_places() {
-  static TimerSeededPlaces places;
+  static SharedGeneratorPlaces places(runtime::reseed_from_time_of_day);
   return places;
 }
 
