@@ -23,7 +23,7 @@ struct Buffers {
   int height;
   const std::uint8_t* source;  // the undo buffer
   std::uint8_t* destination;   // the work buffer
-  std::uint8_t colour[3];      // blue, green, red
+  std::uint32_t colour;        // as colour_as_pixel_bytes makes it
 
   std::size_t row_bytes() const { return static_cast<std::size_t>(width) * 4; }
   const std::uint8_t* in(int x, int y) const { return source + pixel_offset(width, x, y); }
@@ -90,10 +90,9 @@ void Average(const Buffers& b, int amount) {
 void filter_interior(const Buffers& b, FilterPass pass) {
   if (b.width < 3) return;
   const std::size_t row_bytes = b.row_bytes();
-  const std::uint32_t colour = b.colour[0] | (b.colour[1] << 8) | (b.colour[2] << 16);
   for (int y = 2; y < b.height; ++y) {
     const std::uint8_t* row = b.in(1, y);
-    const FilterRow r{row - row_bytes, row, row + row_bytes, b.out(1, y), b.width, colour};
+    const FilterRow r{row - row_bytes, row, row + row_bytes, b.out(1, y), b.width, b.colour};
     pass(r, 2, b.width - 1);
   }
 }
@@ -126,7 +125,7 @@ void Swirl(const Buffers& b, int amount) {
     const double sy = round_half_even(dx * S + dy * C + cy);
     // The outermost columns and rows are not accepted as sources.
     if (!(sx > 1 && sx < b.width && sy > 1 && sy < b.height)) {
-      std::memcpy(out, b.colour, 3);
+      write_colour(out, b.colour);
       return;
     }
     std::memcpy(out, b.in(static_cast<int>(sx), static_cast<int>(sy)), 3);
@@ -171,13 +170,8 @@ void pixel_effects_routine(const EffectParams& params, std::span<const float> wa
 void pixel_effects_routine(const EffectParams& params, std::span<const float> wave_table, const FilterKernels& kernels) {
   if (params.PicWidth < 1 || params.PicHeight < 1) return;
   const std::size_t buffer_bytes = static_cast<std::size_t>(params.PicWidth) * 4 * static_cast<std::size_t>(params.PicHeight);
-  const std::uint32_t colour = colour_as_pixel_bytes(params.EffectColor);
-  const Buffers buffers{params.PicWidth,
-                        params.PicHeight,
-                        params.PixelBase + 2 * buffer_bytes,
-                        params.PixelBase + buffer_bytes,
-                        {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
-                         static_cast<std::uint8_t>(colour >> 16)}};
+  const Buffers buffers{params.PicWidth, params.PicHeight, params.PixelBase + 2 * buffer_bytes,
+                        params.PixelBase + buffer_bytes, colour_as_pixel_bytes(params.EffectColor)};
   switch (params.EffectOp) {
     case 0: Average(buffers, params.EffectAmount); break;
     case 1: filter_interior(buffers, kernels.Edges); break;
