@@ -20,9 +20,7 @@ const Scale& screen_scale() {
   return scale;
 }
 
-int screen_width_pixels() { return GetSystemMetrics(SM_CXSCREEN); }
-int screen_height_pixels() { return GetSystemMetrics(SM_CYSCREEN); }
-double screen_width_twips() { return screen_scale().twips_x(screen_width_pixels()); }
-double screen_height_twips() { return screen_scale().twips_y(screen_height_pixels()); }
+double screen_width_twips() { return screen_scale().twips_x(GetSystemMetrics(SM_CXSCREEN)); }
+double screen_height_twips() { return screen_scale().twips_y(GetSystemMetrics(SM_CYSCREEN)); }
 
 }  // namespace runtime

@@ -7,9 +7,7 @@ namespace runtime {
 
 const Scale& screen_scale();
 
-// The screen's size, in pixels and in twips.
-int screen_width_pixels();
-int screen_height_pixels();
+// The screen's size in twips.
 double screen_width_twips();
 double screen_height_twips();
 
