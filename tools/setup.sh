@@ -8,6 +8,8 @@ packages=(
   mingw-w64 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine32:i386 wine64
   xvfb xdotool x11-utils imagemagick
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils libxinerama1:i386
+  g++-multilib fonts-wine
   python3-pytest python3-pil python3-numpy
   googletest libgtest-dev libbenchmark-dev libopencv-dev
   fonts-ipafont-gothic locales
