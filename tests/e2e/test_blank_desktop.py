@@ -26,8 +26,8 @@ WALLPAPER_FILE = "wallpaper.bmp"  # in the prefix's C:\
 STILL = {SPEED: 0, COUNT: 1, ANTI_ALIAS: 0}
 SAMPLE = Path(__file__).resolve().parents[2] / "resources" / "preview_sample.jpg"
 # The sample picture is stretched by the platform's smoothing; the screen, shrunk back to the
-# sample's size, may differ from the sample by this much on average, while a flat screen or
-# another picture differs by far more.
+# sample's size, may differ from the sample by this much on average. Measured: about 7 for
+# the laid sample, 127 for a black screen, 95 for the desktop picture.
 SAMPLE_MEAN_TOLERANCE = 12
 
 
