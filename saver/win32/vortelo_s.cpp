@@ -1,5 +1,6 @@
 #include "saver/win32/vortelo_s.h"
 
+#include <array>
 #include <cmath>
 
 #include "runtime/portable/random.h"
@@ -11,6 +12,7 @@
 #include "saver/portable/disk_layout.h"
 #include "saver/portable/rotation_run.h"
 #include "saver/win32/password_check.h"
+#include "saver/win32/stand_in_picture.h"
 
 namespace saver {
 namespace {
@@ -102,6 +104,16 @@ void Vortelo_S::on_load() {
     BitBlt(Pic_Orgn.surface().dc(), 0, 0, Pic_Orgn.scale_width(), Pic_Orgn.scale_height(), desktop.get(), 0, 0,
            SRCCOPY);
   });
+  // A photograph of one flat colour (all a separate screen-saver desktop shows) would turn
+  // nothing visible, so a picture stands in for it. Pic_Orgn decides, before any square is
+  // cut from it, since it is the source of every square and of each later restore of the
+  // backdrop; Display then takes the same picture over its own photograph, and both agree.
+  const std::array monitors{PixelRect{0, 0, Pic_Orgn.scale_width(), Pic_Orgn.scale_height()}};
+  bool stand_in = false;
+  run_step([&] {
+    stand_in = replace_blank_photograph(Pic_Orgn.surface().dc(), Pic_Orgn.scale_width(), Pic_Orgn.scale_height(),
+                                        monitors);
+  });
   run_step([] { runtime::reseed_from_time_of_day(); });
   choose_places();
   for (int i = 0; i < 2; ++i) {
@@ -112,6 +124,7 @@ void Vortelo_S::on_load() {
     BitBlt(Display.surface().dc(), 0, 0, Display.scale_width(), Display.scale_height(), desktop.get(), 0, 0,
            SRCCOPY);
   });
+  if (stand_in) run_step([&] { copy_surface(Display, Display.scale_width(), Display.scale_height(), Pic_Orgn, 0, 0); });
   // The disks lie above the backdrop.
   for (auto& disk : Pic_Ellipt) SetWindowPos(disk.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   run_step([&] { show(); });

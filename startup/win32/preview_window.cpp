@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "resources/resource_names.h"
 #include "runtime/portable/conversions.h"
 #include "runtime/portable/step.h"
 #include "runtime/win32/program.h"
@@ -14,9 +15,6 @@
 
 namespace startup {
 namespace {
-
-// The sample picture's resource (resources/vortelo.rc): a 152 x 112 JPEG.
-constexpr wchar_t kSamplePicture[] = L"PREVIEW_SAMPLE";
 
 runtime::FormLook preview_look() {
   runtime::FormLook look;
@@ -65,7 +63,7 @@ void Vortelo_R::on_load() {
   Img_Prev.create_in(*this);
   runtime::run_step([this] {
     Img_Prev.set_picture(std::make_shared<const runtime::StoredPicture>(
-        runtime::StoredPicture::from_resource(runtime::instance(), kSamplePicture)));
+        runtime::StoredPicture::from_resource(runtime::instance(), kSamplePictureResource)));
   });
 }
 

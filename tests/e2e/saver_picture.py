@@ -121,11 +121,13 @@ def _disk_in(region, labels, shot, desktop, screen, angles, anti_alias):
         "; ".join(tried) or "no expected angle is near that")
 
 
-def read_shot(machine, angles, anti_alias):
-    """The disks of one screenshot whose content matches one of `angles`."""
+def read_shot(machine, angles, anti_alias, backdrop=None):
+    """The disks of one screenshot whose content matches one of `angles`, turned out of
+    `backdrop` (by default the machine's desktop picture, which the saver photographs)."""
+    backdrop = backdrop or machine.desktop
     picture = machine.screenshot()
-    found, labels = regions(difference_mask(picture, machine.desktop))
-    shot, desktop = np.asarray(picture), np.asarray(machine.desktop)
+    found, labels = regions(difference_mask(picture, backdrop))
+    shot, desktop = np.asarray(picture), np.asarray(backdrop)
     result = Shot([], [])
     for region in found:
         disk, problem = _disk_in(region, labels, shot, desktop, machine.screen, angles, anti_alias)
@@ -136,13 +138,13 @@ def read_shot(machine, angles, anti_alias):
     return result
 
 
-def wait_clean_shot(machine, angles, anti_alias, disks=2, timeout=20):
-    """The first clean screenshot showing at least `disks` seen disks; on a timeout, says
-    what the last shots showed."""
+def wait_clean_shot(machine, angles, anti_alias, disks=2, timeout=20, backdrop=None):
+    """The first clean screenshot showing at least `disks` seen disks (see read_shot for
+    `backdrop`); on a timeout, says what the last shots showed."""
     recent, mismatched = [], []
 
     def clean():
-        shot = read_shot(machine, angles, anti_alias)
+        shot = read_shot(machine, angles, anti_alias, backdrop)
         recent[:] = (recent + [shot])[-3:]
         if any(not problem.startswith(_NOT_A_DISK) for problem in shot.problems):
             mismatched[:] = [shot]

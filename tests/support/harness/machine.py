@@ -132,10 +132,15 @@ class Machine:
             raise
 
     def _show_desktop(self):
-        path = self.work_dir / "desktop.png"
-        self.desktop.save(path)
+        self.show_root(self.desktop)
+
+    def show_root(self, picture):
+        """Shows `picture` (Pillow, the screen's size) on the root window, e.g. a desktop of one
+        flat colour; show_root(machine.desktop) puts the known desktop back."""
+        path = self.work_dir / "root.png"
+        picture.save(path)
         self.x11.set_root_picture(path)
-        self.wait_for_picture(self.desktop, "the desktop picture to show on the root window")
+        self.wait_for_picture(picture, "the picture to show on the root window")
 
     def _run_folder(self):
         folder = self.work_dir / f"run-{next(self._counter):03d}"
