@@ -3,18 +3,14 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "runtime/portable/little_endian.h"
+
 namespace runtime {
 namespace {
 
 constexpr std::size_t file_header_bytes = 14;
 constexpr std::uint32_t core_header_bytes = 12;  // BITMAPCOREHEADER: 16-bit sizes
 constexpr std::uint32_t rle8 = 1, rle4 = 2, jpeg = 4, png = 5;
-
-std::uint32_t read_le(std::span<const std::byte> bytes, std::size_t at, int count) {
-  std::uint32_t value = 0;
-  for (int k = count - 1; k >= 0; --k) value = value << 8 | std::to_integer<std::uint32_t>(bytes[at + k]);
-  return value;
-}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "runtime/portable/little_endian.h"
+
 namespace runtime {
 namespace {
 
@@ -10,12 +12,6 @@ constexpr std::uint64_t placeable_header_bytes = 22;
 constexpr std::uint64_t metafile_header_bytes = 18;
 constexpr std::uint64_t metafile_header_words = metafile_header_bytes / 2;
 constexpr std::uint64_t end_record_words = 3;
-
-std::uint32_t read_le(std::span<const std::byte> bytes, std::uint64_t at, int count) {
-  std::uint32_t value = 0;
-  for (int k = count - 1; k >= 0; --k) value = value << 8 | std::to_integer<std::uint32_t>(bytes[at + k]);
-  return value;
-}
 
 }  // namespace
 

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/native/file_bytes.h"
+
 namespace runtime {
 namespace {
-
-using Bytes = std::vector<std::byte>;
-
-void put(Bytes& bytes, std::size_t at, std::uint32_t value, int count) {
-  for (int k = 0; k < count; ++k) bytes[at + k] = std::byte(value >> (8 * k) & 0xFF);
-}
 
 struct Layout {
   std::int32_t width = 5, height = 3;
