@@ -43,8 +43,14 @@ class FileReplacing : public testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  // Random temporary names, counted in names_asked_.
+  TemporaryNames counted_names() {
+    return [this](std::size_t longest) { return temporary_name(std::uint64_t(++names_asked_) * 0x9E3779B97F4A7C15, longest); };
+  }
+
   std::filesystem::path folder_;
   const std::vector<std::uint8_t> bytes_{'n', 'e', 'w'};
+  int names_asked_ = 0;
 };
 
 TEST_F(FileReplacing, PutsTheBytesInTheFilesPlaceAndLeavesNothingElse) {
@@ -157,10 +163,12 @@ TEST_F(FileReplacing, WritesNamesAsLongAsTheSystemAllows) {
   }
 }
 
+// Refused before anything is opened: no temporary name is even asked for.
 TEST_F(FileReplacing, AReadOnlyFileIsNotReplaced) {
   std::ofstream(path("kept.bmp")) << "kept";
   std::filesystem::permissions(path("kept.bmp"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-  EXPECT_FALSE(write_file_replacing(path("kept.bmp").native(), bytes_));
+  EXPECT_FALSE(write_file_replacing(path("kept.bmp").native(), bytes_, counted_names()));
+  EXPECT_EQ(names_asked_, 0);
   std::filesystem::permissions(path("kept.bmp"), std::filesystem::perms::owner_all);
   EXPECT_EQ(text_of(path("kept.bmp")), "kept");
   EXPECT_EQ(names(), std::vector<std::string>{"kept.bmp"});
@@ -197,7 +205,9 @@ TEST_F(FileReplacing, DeviceNamesAreRefusedWhereTheyNameDevices) {
   const bool device_names = false;
 #endif
   for (const char* name : {"NUL", "con.bmp", "Com1 .txt", "lpt9.", "aux.tar.gz"}) {
-    EXPECT_EQ(write_file_replacing(path(name).native(), bytes_), !device_names) << name;
+    names_asked_ = 0;
+    EXPECT_EQ(write_file_replacing(path(name).native(), bytes_, counted_names()), !device_names) << name;
+    EXPECT_EQ(names_asked_ == 0, device_names) << name << ": a temporary name was asked for";
   }
   EXPECT_EQ(names().empty(), device_names);
 }
