@@ -14,9 +14,7 @@ constexpr std::size_t longest_temporary_name = 9;
 
 constexpr bool windows_names = std::filesystem::path::preferred_separator == '\\';
 
-bool is_separator(NativePath::value_type c) {
-  return c == '/' || (windows_names && (c == '\\' || c == ':'));
-}
+bool is_separator(NativePath::value_type c) { return c == '/' || (windows_names && c == '\\'); }
 
 // Where the file's own name starts: after its folder's last separator.
 std::size_t name_start(const NativePath& path) {
@@ -26,10 +24,14 @@ std::size_t name_start(const NativePath& path) {
 }
 
 // The system reads a name up to its first NUL: a name holding one would be another name.
+// On Windows a colon in a file's own name names a stream of another file (or a folder
+// relative to a drive's current one), and a device's name opens the device.
 bool names_a_file(const NativePath& path) {
   if (path.empty() || path.find(NativePath::value_type{}) != NativePath::npos) return false;
   if (is_separator(path.back())) return false;
-  return !windows_names || !is_device_name(std::basic_string_view<NativePath::value_type>(path).substr(name_start(path)));
+  if (!windows_names) return true;
+  const auto name = std::basic_string_view<NativePath::value_type>(path).substr(name_start(path));
+  return name.find(':') == name.npos && !is_device_name(name);
 }
 
 TemporaryNames random_names() {

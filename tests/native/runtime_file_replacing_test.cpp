@@ -196,20 +196,22 @@ TEST_F(FileReplacing, TheNewFileHasThePermissionsOfTheFileItReplaces) {
 }
 #endif
 
-// The names Windows opens as devices are refused there before anything is made; elsewhere
-// they are names like any other.
+// The names Windows opens as devices, and those naming another file's stream, are refused
+// there before anything is made; elsewhere they are names like any other.
 TEST_F(FileReplacing, DeviceNamesAreRefusedWhereTheyNameDevices) {
 #ifdef _WIN32
   const bool device_names = true;
 #else
   const bool device_names = false;
 #endif
-  for (const char* name : {"NUL", "con.bmp", "Com1 .txt", "lpt9.", "aux.tar.gz"}) {
+  std::ofstream(path("picture.bmp")) << "kept";
+  for (const char* name : {"NUL", "con.bmp", "Com1 .txt", "lpt9.", "aux.tar.gz", "picture.bmp:stream"}) {
     names_asked_ = 0;
     EXPECT_EQ(write_file_replacing(path(name).native(), bytes_, counted_names()), !device_names) << name;
     EXPECT_EQ(names_asked_ == 0, device_names) << name << ": a temporary name was asked for";
   }
-  EXPECT_EQ(names().empty(), device_names);
+  EXPECT_EQ(text_of(path("picture.bmp")), "kept");
+  EXPECT_EQ(names().size() == 1, device_names);
 }
 
 TEST(DeviceNames, AreTheDevicesWithAnyExtensionCaseAndTrailingBlanksOrDots) {
