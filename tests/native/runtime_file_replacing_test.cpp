@@ -100,7 +100,15 @@ TEST_F(FileReplacing, ATargetThatBecomesAFolderKeepsItsPlace) {
 
 TEST_F(FileReplacing, PassesOverTakenTemporaryNamesUpToABound) {
   std::ofstream(path("~taken1")) << "one";
+#ifdef _WIN32
   std::ofstream(path("~taken2")) << "two";
+  const std::vector<std::string> others{"out.bmp", "~taken1", "~taken2"};
+#else
+  // A link planted at a temporary name is neither followed nor replaced.
+  std::ofstream(path("precious")) << "two";
+  std::filesystem::create_symlink(path("precious"), path("~taken2"));
+  const std::vector<std::string> others{"out.bmp", "precious", "~taken1", "~taken2"};
+#endif
   std::ofstream(path("out.bmp")) << "old";
   // The taken names first, then fresh ones (a platform may ask for more than one name).
   std::size_t asked = 0;
@@ -116,7 +124,7 @@ TEST_F(FileReplacing, PassesOverTakenTemporaryNamesUpToABound) {
   EXPECT_EQ(text_of(path("~taken2")), "two");
   std::vector<std::string> left = names();
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"out.bmp", "~taken1", "~taken2"}));
+  EXPECT_EQ(left, others);
 
   // Only taken names: it gives up, touching nothing.
   asked = 0;
