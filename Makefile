@@ -21,9 +21,11 @@ build: setup
 	  cmake --preset $$preset >/dev/null && cmake --build --preset $$preset -j$(JOBS) || exit 1; \
 	done
 
-# The effects engine under libFuzzer with AddressSanitizer and UBSan (clang).
+# The effects engine under libFuzzer with AddressSanitizer and UBSan (clang), 64- and 32-bit.
 build-fuzz: setup
-	@cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j$(JOBS)
+	@for preset in fuzz fuzz32; do \
+	  cmake --preset $$preset >/dev/null && cmake --build --preset $$preset -j$(JOBS) || exit 1; \
+	done
 
 run: setup
 	@cmake --preset win32 >/dev/null && cmake --build --preset win32 -j$(JOBS) --target Vortelo

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Runs effects_fuzz (build/fuzz) for a bounded time on its corpus, which grows from run
-# to run. Prints how many inputs ran, or the finding and where its input was saved.
-#   tools/run_fuzz.sh [SECONDS]   (default 60)
+# Runs effects_fuzz for a bounded time at both widths: build/fuzz (64-bit) for half of it,
+# then build/fuzz32 (32-bit, where a size sum can wrap) for the other half, each on its own
+# corpus, which grows from run to run (the 32-bit run also reads the 64-bit corpus). Prints
+# how many inputs each ran, or the finding and where its input was saved.
+#   tools/run_fuzz.sh [SECONDS]   (default 60, split between the widths)
 set -u
 seconds=${1:-60}
-dir=build/fuzz
-mkdir -p "$dir/corpus" "$dir/findings"
-log=$dir/last_run.log
-if "$dir/tests/fuzz/effects_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
-     -artifact_prefix="$dir/findings/" "$dir/corpus" >"$log" 2>&1; then
-  grep -E '^Done [0-9]+ runs' "$log"
-  echo "fuzz: no finding (log: $log)"
-else
-  tail -n 40 "$log"
-  echo "fuzz: finding; its input is under $dir/findings/ (log: $log)"
-  exit 1
-fi
+half=$(( (seconds + 1) / 2 ))
+status=0
+for dir in build/fuzz build/fuzz32; do
+  mkdir -p "$dir/corpus" "$dir/findings"
+  log=$dir/last_run.log
+  if "$dir/tests/fuzz/effects_fuzz" -max_total_time="$half" -print_final_stats=1 \
+       -artifact_prefix="$dir/findings/" "$dir/corpus" build/fuzz/corpus >"$log" 2>&1; then
+    grep -E '^Done [0-9]+ runs' "$log"
+    echo "fuzz ($dir): no finding (log: $log)"
+  else
+    tail -n 40 "$log"
+    echo "fuzz ($dir): finding; its input is under $dir/findings/ (log: $log)"
+    status=1
+  fi
+done
+exit $status

@@ -1,6 +1,7 @@
 #include "effects/portable/bmp_file.h"
 
 #include <cstddef>
+#include <limits>
 #include <string>
 
 namespace effects {
@@ -58,7 +59,10 @@ BmpLayout read_layout(std::span<const std::uint8_t> start, std::uintmax_t file_s
   const std::uint32_t pixels_at = u32(start, 10);
   const std::uint32_t header_size = u32(start, 14);
   if (header_size < info_header_bytes) throw BmpError("unsupported BMP: old-style header");
-  if (header_size > file_size - file_header_bytes) throw BmpError("truncated BMP file: its header is larger than the file");
+  // Sums of the file's 32-bit fields are 64-bit: in a 32-bit size_t they could wrap.
+  if (file_header_bytes + std::uint64_t{header_size} > file_size) {
+    throw BmpError("truncated BMP file: its header is larger than the file");
+  }
   const std::int64_t width = i32(start, 18);
   const std::int64_t signed_height = i32(start, 22);
   const std::uint16_t planes = u16(start, 26);
@@ -84,6 +88,7 @@ BmpLayout read_layout(std::span<const std::uint8_t> start, std::uintmax_t file_s
   const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
   const std::uint64_t file_bytes = pixels_at + std::uint64_t{stride} * static_cast<std::uint64_t>(height);
   if (file_bytes > file_size) throw BmpError("truncated BMP file");
+  if (file_bytes > std::numeric_limits<std::size_t>::max()) throw BmpError("BMP file too large for this process");
   return {width, height, signed_height < 0, bits, pixels_at, stride, static_cast<std::size_t>(file_bytes)};
 }
 

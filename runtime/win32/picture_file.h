@@ -10,8 +10,9 @@
 // puts it in the target's place, so a failed save leaves an existing file whole.
 //
 // Paths are opened as files and nothing else: no shell, no devices, no pipes.
-// Failure: a missing, unreadable, empty or oversized file, bytes the decoder refuses, or
-// a file that cannot be written throws PictureError.
+// Failure: a missing, unreadable, empty or oversized file, bytes the decoder refuses, a
+// bitmap or placeable metafile cut short, a picture larger than max_picture_side on a
+// side at the screen's resolution, or a file that cannot be written throws PictureError.
 #include <windows.h>
 
 #include <memory>
@@ -20,6 +21,12 @@
 #include "runtime/win32/ole_picture.h"
 
 namespace runtime {
+
+// A picture box is a window, and no window grows past the screens it is on: a side of
+// 16384 pixels is beyond eight 2048-pixel screens side by side, and as much as the effects
+// engine takes. A larger picture (a metafile's bounding box at a few units an inch can ask
+// for millions of pixels) is refused.
+inline constexpr int max_picture_side = 16384;
 
 class LoadedPicture {
  public:

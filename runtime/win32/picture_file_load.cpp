@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "runtime/portable/bitmap_file_extent.h"
+#include "runtime/portable/metafile_extent.h"
 #include "runtime/win32/file_handle.h"
 #include "runtime/win32/picture_file.h"
 #include "runtime/win32/screen.h"
@@ -47,6 +48,7 @@ LoadedPicture::LoadedPicture(ComRef<IPicture> picture) : picture_(std::move(pict
   width_ = screen_scale().whole_pixels_x(himetric_width_ * twips_per_himetric);
   height_ = screen_scale().whole_pixels_y(himetric_height_ * twips_per_himetric);
   if (width_ <= 0 || height_ <= 0) throw PictureError("a picture without a size");
+  if (width_ > max_picture_side || height_ > max_picture_side) throw PictureError("a picture larger than any box");
 }
 
 void LoadedPicture::draw(HDC target, int x, int y) const {
@@ -58,6 +60,7 @@ void LoadedPicture::draw(HDC target, int x, int y) const {
 std::shared_ptr<const LoadedPicture> load_picture_file(std::wstring_view path) {
   const std::vector<std::byte> bytes = file_bytes(path);
   if (bitmap_file_cut_short(bytes)) throw PictureError("a bitmap file cut short");
+  if (placeable_metafile_cut_short(bytes)) throw PictureError("a metafile cut short");
   return std::make_shared<const LoadedPicture>(decode_picture(bytes));
 }
 

@@ -18,12 +18,15 @@ std::vector<std::uint8_t> bitmap_file_bytes(HBITMAP bitmap) {
       facts.bmHeight <= 0) {
     throw PictureError("no picture to save");
   }
-  const std::size_t row_bytes = (std::size_t(facts.bmWidth) * 3 + 3) / 4 * 4;
-  const std::size_t pixel_bytes = row_bytes * std::size_t(facts.bmHeight);
-  const std::size_t offset = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-  if (pixel_bytes > 0x7FFFFFFF - offset) throw PictureError("a picture too large for a bitmap file");
+  // 64-bit products: in a 32-bit size_t a wide picture's rows could wrap to a small buffer.
+  const std::uint64_t row_bytes = (std::uint64_t(facts.bmWidth) * 3 + 3) / 4 * 4;
+  const std::uint64_t offset = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  if (row_bytes * std::uint64_t(facts.bmHeight) > 0x7FFFFFFF - offset) {
+    throw PictureError("a picture too large for a bitmap file");
+  }
+  const std::size_t pixel_bytes = std::size_t(row_bytes * std::uint64_t(facts.bmHeight));
 
-  std::vector<std::uint8_t> bytes(offset + pixel_bytes);
+  std::vector<std::uint8_t> bytes(std::size_t(offset) + pixel_bytes);
   BITMAPINFOHEADER info{};
   info.biSize = sizeof info;
   info.biWidth = facts.bmWidth;

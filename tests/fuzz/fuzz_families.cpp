@@ -12,10 +12,12 @@ void fuzz_palette(FuzzedDataProvider& data);
 void fuzz_pixel_effects(FuzzedDataProvider& data);
 void fuzz_colour_key(FuzzedDataProvider& data);
 void fuzz_magnify(FuzzedDataProvider& data);
+void fuzz_picture_extent(FuzzedDataProvider& data);
+void fuzz_property_store(FuzzedDataProvider& data);
 
 namespace {
 
-constexpr std::array<FuzzFamily, 7> families{
+constexpr std::array<FuzzFamily, 9> families{
     fuzz_bmp,
     fuzz_command_line,
     fuzz_rotation,
@@ -23,6 +25,8 @@ constexpr std::array<FuzzFamily, 7> families{
     fuzz_pixel_effects,
     fuzz_colour_key,
     fuzz_magnify,
+    fuzz_picture_extent,
+    fuzz_property_store,
 };
 
 }  // namespace

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/native/file_bytes.h"
+
 namespace runtime {
 namespace {
-
-using Bytes = std::vector<std::byte>;
-
-void put(Bytes& bytes, std::size_t at, std::uint32_t value, int count) {
-  for (int k = 0; k < count; ++k) bytes[at + k] = std::byte(value >> (8 * k) & 0xFF);
-}
 
 struct Layout {
   std::int32_t width = 5, height = 3;
@@ -78,6 +74,19 @@ TEST(BitmapFileExtent, HeadersCutShortAreCutShort) {
   const Bytes whole = bitmap_file({}, 48);
   for (const std::size_t kept : {2u, 13u, 17u, 30u, 53u}) {
     EXPECT_TRUE(bitmap_file_cut_short({whole.data(), kept})) << "kept " << kept << " bytes";
+  }
+}
+
+// A 20-byte file whose info header claims nearly 4 GiB: 14 plus that size wraps in a
+// 32-bit size_t. The bytes after the file's end look like a header whose pixels fit, so
+// a check that reads past the end answers "whole" instead of "cut short".
+TEST(BitmapFileExtent, AnInfoHeaderLargerThanAnyFileIsCutShortAtEveryWidth) {
+  for (const std::uint32_t info_bytes : {0xFFFFFFFFu, 0xFFFFFFF8u, 0xFFFFFFF2u, 0x7FFFFFFFu}) {
+    Bytes memory = bitmap_file({.width = 1, .height = 1}, 4);
+    put(memory, 10, 0, 4);  // pixels at 0: one 4-byte row fits in any 20 bytes
+    put(memory, 14, info_bytes, 4);
+    const std::span<const std::byte> file(memory.data(), 20);
+    EXPECT_TRUE(bitmap_file_cut_short(file)) << "info header of " << info_bytes << " bytes";
   }
 }
 

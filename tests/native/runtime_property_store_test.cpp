@@ -47,6 +47,53 @@ TEST(PropertyStoreTest, PassesOverLinesThatFitNothing) {
   EXPECT_EQ(bag.read("good", "-"), "yes");
 }
 
+// One line each, read through a key or name spelt another way: every letter's case
+// (Z and A among them) is ignored, tabs are blanks, and comment lines hold no entry even
+// when they look like one.
+TEST(PropertyStoreTest, ReadsEachLineAsTheFormatSays) {
+  const struct {
+    const char* text;
+    const char* control;
+    const char* key;
+    const char* value;  // "-": no entry
+  } cases[] = {
+      {"SizeZ = 1\n", "", "sizez", "1"},
+      {"sizez = 1\n", "", "SIZEZ", "1"},
+      {"AZaz = 2\n", "", "azAZ", "2"},
+      {"[ZoomBox]\nx = 3\n", "zoombox", "X", "3"},
+      {"[zoombox]\nx = 3\n", "ZOOMBOX", "x", "3"},
+      {"key\t=\tvalue\t\n", "", "key", "value"},
+      {"\tkey = value\n", "", "key", "value"},
+      {"[\tCmd\t]\nkey = 4\n", "Cmd", "key", "4"},
+      {"# key = 1\n", "", "# key", "-"},
+      {"# key = 1\n", "", "key", "-"},
+      {"; key = 1\n", "", "; key", "-"},
+      {"; key = 1\n", "", "key", "-"},
+      {"  ; key = 1\n", "", "; key", "-"},
+      {"\t# key = 1\n", "", "# key", "-"},
+  };
+  for (const auto& c : cases) {
+    const FormProperties form = parse_form_properties(c.text);
+    EXPECT_EQ(form.find(c.control).read(c.key, "-"), c.value)
+        << "text \"" << c.text << "\", control \"" << c.control << "\", key \"" << c.key << "\"";
+    if (std::string(c.value) == "-") {
+      EXPECT_TRUE(form.find(c.control).entries().empty()) << c.text;
+    }
+  }
+}
+
+// The form's own entries, kept after a control's, come back as the form's.
+TEST(PropertyStoreTest, TheFormsOwnEntriesWrittenAfterAControlsReadBack) {
+  FormProperties form;
+  form.of("Cmd_Set").set("Caption", "設定");
+  form.of("").set("Top", "1");
+  const std::string text = form_properties_text(form);
+  const FormProperties read = parse_form_properties(text);
+  EXPECT_EQ(read.find("").read("Top", "-"), "1") << text;
+  EXPECT_EQ(read.find("Cmd_Set").read("Top", "-"), "-") << text;
+  EXPECT_EQ(read.find("Cmd_Set").read("Caption", "-"), "設定") << text;
+}
+
 TEST(PropertyStoreTest, WriteWithDefaultKeepsOnlyWhatDiffers) {
   PropertyBag bag;
   bag.write("Caption", "OK", "Command");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -102,6 +103,72 @@ TEST(PictureFileLoad, RefusesEachFormatCutShort) {
   }
 }
 
+// The platform's decoder shows a placeable metafile of whatever records survived a cut.
+TEST(PictureFileLoad, RefusesAMetafileCutAnywhere) {
+  ScratchFolder folder;
+  const std::string whole = test_support::read_whole_file(sample(L"sample.wmf"));
+  ASSERT_GT(whole.size(), 62u);
+  for (std::size_t kept = 22; kept < whole.size(); ++kept) {
+    SCOPED_TRACE("sample.wmf cut to " + std::to_string(kept) + " of " + std::to_string(whole.size()) + " bytes");
+    const test_support::ScopedFile cut(folder / L"cut.wmf", whole.substr(0, kept));
+    EXPECT_THROW(load_picture_file(cut.path()), PictureError);
+  }
+}
+
+// A placeable metafile's size comes from its bounding box and its units an inch; no box
+// holds more than max_picture_side pixels on a side.
+TEST(PictureFileLoad, RefusesAMetafileLargerThanAnyBox) {
+  ScratchFolder folder;
+  const std::string whole = test_support::read_whole_file(sample(L"sample.wmf"));
+  ASSERT_GT(whole.size(), 22u);
+  const int dpi = [] {
+    const ScopedGetDC screen(nullptr);
+    return GetDeviceCaps(screen.get(), LOGPIXELSX);
+  }();
+  const struct {
+    std::int16_t left, right;
+    std::uint16_t inch;
+    bool loads;
+  } cases[] = {
+      {0, 48, 96, true},
+      {std::int16_t(-8000), 8000, std::uint16_t(dpi), true},
+      {0, 17000, std::uint16_t(dpi), false},
+      {std::int16_t(-32768), 32767, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("bounding box " + std::to_string(c.left) + ".." + std::to_string(c.right) + " at " +
+                 std::to_string(c.inch) + " an inch, screen at " + std::to_string(dpi));
+    std::string bytes = whole;
+    std::memcpy(bytes.data() + 6, &c.left, 2);
+    std::memcpy(bytes.data() + 10, &c.right, 2);
+    std::memcpy(bytes.data() + 14, &c.inch, 2);
+    std::uint16_t checksum = 0;  // the exclusive or of the header's words before it
+    for (int at = 0; at < 20; at += 2) checksum ^= std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
+    std::memcpy(bytes.data() + 20, &checksum, 2);
+    const test_support::ScopedFile file(folder / L"box.wmf", bytes);
+    if (c.loads) {
+      EXPECT_NO_THROW(load_picture_file(file.path()));
+    } else {
+      EXPECT_THROW(load_picture_file(file.path()), PictureError);
+    }
+  }
+}
+
+// A 20-byte bitmap file whose info header claims nearly 4 GiB, which a 32-bit size sum
+// would wrap.
+TEST(PictureFileLoad, RefusesABitmapHeaderLargerThanAnyFile) {
+  ScratchFolder folder;
+  for (const std::uint32_t info_bytes : {0xFFFFFFFFu, 0xFFFFFFF8u}) {
+    SCOPED_TRACE("info header of " + std::to_string(info_bytes) + " bytes");
+    std::string bytes(20, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    std::memcpy(bytes.data() + 14, &info_bytes, 4);
+    const test_support::ScopedFile file(folder / L"header.bmp", bytes);
+    EXPECT_THROW(load_picture_file(file.path()), PictureError);
+  }
+}
+
 TEST(PictureFileLoad, RefusesWhatIsNoPictureFile) {
   ScratchFolder folder;
   const RefusedPath cases[] = {
@@ -194,6 +261,52 @@ TEST(PictureFileSave, AFailedSaveLeavesTheExistingFileWhole) {
   CloseHandle(held);
   EXPECT_EQ(existing.read(), before);
   EXPECT_EQ(folder.names(), std::vector<std::wstring>{L"kept.bmp"}) << "the temporary file is removed";
+}
+
+// A hidden file stays hidden; a read-only one is not replaced and keeps its bytes.
+TEST(PictureFileSave, KeepsTheAttributesOfTheFileItReplaces) {
+  ScratchFolder folder;
+  const test_support::ScopedFile hidden(folder / L"hidden.bmp", "an older file");
+  ASSERT_TRUE(SetFileAttributesW(hidden.path().c_str(), FILE_ATTRIBUTE_HIDDEN));
+  save_picture_file(pattern_bitmap().get(), hidden.path());
+  EXPECT_TRUE(is_pattern_file(hidden.read()));
+  EXPECT_TRUE(GetFileAttributesW(hidden.path().c_str()) & FILE_ATTRIBUTE_HIDDEN);
+
+  const std::string before = "a read-only file";
+  const test_support::ScopedFile read_only(folder / L"read-only.bmp", before);
+  ASSERT_TRUE(SetFileAttributesW(read_only.path().c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_THROW(save_picture_file(pattern_bitmap().get(), read_only.path()), PictureError);
+  EXPECT_EQ(read_only.read(), before);
+  EXPECT_TRUE(GetFileAttributesW(read_only.path().c_str()) & FILE_ATTRIBUTE_READONLY);
+  SetFileAttributesW(read_only.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+  std::vector<std::wstring> left = folder.names();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::wstring>{L"hidden.bmp", L"read-only.bmp"}));
+}
+
+// The temporary file is no longer a name than the target's: a path of the longest length
+// the system takes (MAX_PATH less its NUL) is written and replaced.
+TEST(PictureFileSave, WritesAPathAsLongAsTheSystemTakes) {
+  ScratchFolder folder;
+  const std::wstring prefix = folder / L"";
+  ASSERT_LT(prefix.size(), std::size_t{MAX_PATH - 10});
+  const test_support::ScopedFile longest(prefix + std::wstring(MAX_PATH - 1 - prefix.size() - 4, L'n') + L".bmp");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "a new file" : "replacing it");
+    EXPECT_NO_THROW(save_picture_file(pattern_bitmap().get(), longest.path()));
+    EXPECT_TRUE(is_pattern_file(longest.read()));
+    EXPECT_EQ(folder.names().size(), 1u);
+  }
+}
+
+// Device names are refused before anything is opened: no device is written to.
+TEST(PictureFileSave, RefusesDeviceNames) {
+  ScratchFolder folder;
+  for (const wchar_t* name : {L"NUL", L"nul.bmp", L"CON.bmp", L"Com1 .bmp", L"LPT1.", L"aux.bmp"}) {
+    SCOPED_TRACE(to_utf8(name));
+    EXPECT_THROW(save_picture_file(pattern_bitmap().get(), folder / name), PictureError);
+  }
+  EXPECT_TRUE(folder.names().empty());
 }
 
 TEST(PictureFileSave, RefusesFoldersThatCannotTakeTheFile) {

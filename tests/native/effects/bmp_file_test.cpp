@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,20 @@ TEST(BmpRead, WhatFollowsThePixelsIsNotRead) {
   bytes.resize(size + 1000, 0xEE);
   EXPECT_EQ(effects::bmp_bytes_needed(bytes, std::uintmax_t{1} << 40), size);
   EXPECT_EQ(decode_bmp(bytes).pixels, picture.pixels);
+}
+
+// Pixels that start near 4 GiB into a longer file: the bytes the picture needs are a size
+// this process may not hold (a 32-bit one), or the exact sum, never a wrapped one.
+TEST(BmpRead, BytesNeededBeyondTheProcessesSizesAreRefused) {
+  auto bytes = headers(16384, 1);
+  put32(bytes, 10, 0xFFFFFFF0);
+  const std::uint64_t needed = 0xFFFFFFF0ull + 16384 * 3;
+  if (needed > std::numeric_limits<std::size_t>::max()) {
+    EXPECT_THROW(effects::bmp_bytes_needed(bytes, std::uintmax_t{1} << 40), BmpError);
+  } else {
+    EXPECT_EQ(effects::bmp_bytes_needed(bytes, std::uintmax_t{1} << 40), needed);
+  }
+  EXPECT_THROW(effects::bmp_bytes_needed(bytes, needed - 1), BmpError);
 }
 
 TEST(BmpRead, EveryTruncationIsAnError) {
