@@ -397,26 +397,27 @@ TEST_F(FxRun, ReadsOnlyWhatThePictureNeeds) {
 }
 
 #ifndef _WIN32
-// The temporary file is a new one of its own: a link planted at the old fixed name is
-// neither followed nor removed, and a user's file of that name survives a failed rename.
-TEST_F(FxRun, NeverWritesThroughOrRemovesWhatItDidNotCreate) {
+// Writing the output touches nothing else in its folder: a link and a file beside it stay
+// as they were, and no temporary file is left behind, whether the write succeeds or fails.
+// (Which temporary names are passed over is the file replacing's own test.)
+TEST_F(FxRun, LeavesEverythingElseInTheFolderAsItWas) {
   const effects::Picture input{3, 2, random_picture(3, 2, 24)};
   fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
   std::ofstream(path("precious")) << "precious";
-  std::filesystem::create_symlink(path("precious"), path("out.bmp.partial"));
+  std::filesystem::create_symlink(path("precious"), path("link"));
 
   ASSERT_EQ(run({"rotate", "--angle", "360", path("in.bmp"), path("out.bmp")}), 0) << err_.str();
   EXPECT_EQ(output_pixels("out.bmp"), input.pixels);
   EXPECT_EQ(text_of(path("precious")), "precious");
-  EXPECT_TRUE(std::filesystem::is_symlink(path("out.bmp.partial")));
+  EXPECT_TRUE(std::filesystem::is_symlink(path("link")));
+  EXPECT_EQ(files_in_directory(), 4u) << "in.bmp, out.bmp, precious and link only";
 
-  // A folder cannot be renamed over: the write fails after the temporary file exists.
+  // A folder cannot be replaced by a file: the write fails and leaves the folder in place.
   std::filesystem::create_directory(path("folder.bmp"));
-  std::ofstream(path("folder.bmp.partial")) << "mine";
   const std::size_t files = files_in_directory();
   EXPECT_EQ(run({"rotate", "--angle", "360", path("in.bmp"), path("folder.bmp")}), 1);
-  EXPECT_EQ(text_of(path("folder.bmp.partial")), "mine");
-  EXPECT_EQ(files_in_directory(), files) << "only the temporary file it made is gone";
+  EXPECT_TRUE(std::filesystem::is_directory(path("folder.bmp")));
+  EXPECT_EQ(files_in_directory(), files) << "no temporary file left behind";
 }
 #endif
 
