@@ -1,7 +1,6 @@
 #include "effects/workbench/workbench_form.h"
 
 #include <cmath>
-#include <cwchar>
 #include <optional>
 #include <string>
 
@@ -55,8 +54,9 @@ constexpr int swatch_side = 12;  // pixels
 
 // A colour number as the program writes colours: "&H" and six hexadecimal digits, blue first.
 std::wstring colour_text(std::int32_t colour) {
-  wchar_t text[16];
-  swprintf(text, 16, L"&H%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
+  constexpr wchar_t digits[] = L"0123456789ABCDEF";
+  std::wstring text = L"&H";
+  for (int shift = 20; shift >= 0; shift -= 4) text += digits[(static_cast<std::uint32_t>(colour) >> shift) & 0xF];
   return text;
 }
 
