@@ -165,9 +165,9 @@ void WorkbenchForm::pick_fill_colour() {
   show_fill_colour();
 }
 
-// "&&" shows one "&" in a menu: the colour text's own is no access key.
 void WorkbenchForm::show_fill_colour() {
   runtime::GdiObject<HBITMAP> swatch = colour_swatch(COLORREF(fill_));
+  // A menu shows "&&" as one "&": the colour text's "&H" marks no access key.
   std::wstring caption = L"&Fill colour (&" + colour_text(fill_) + L")...";
   MENUITEMINFOW item{};
   item.cbSize = sizeof item;
