@@ -10,10 +10,10 @@
 #include "effects/portable/dialog_paths.h"
 #include "effects/win32/cls_asm_pic.h"
 #include "effects/win32/file_dialog_record.h"
-#include "runtime/win32/screen_pointer.h"
 #include "runtime/win32/events.h"
 #include "runtime/win32/picture_file.h"
 #include "runtime/win32/program.h"
+#include "runtime/win32/surface_window.h"
 
 namespace effects {
 namespace {
@@ -30,6 +30,36 @@ constexpr std::wstring_view save_filter = L"Pictures (*.bmp)\0*.bmp\0\0"sv;
 static_assert(sizeof(void*) != 4 || sizeof(CHOOSECOLORW) == 36, "the 36-byte CHOOSECOLOR");
 
 HWND holding_form(const runtime::PictureBox& box) { return GetAncestor(box.hwnd(), GA_ROOT); }
+
+// The holding form shows the hourglass while the new picture is bound and drawn, and its
+// own pointer again afterwards, however the binding ends. Only that form's pointer
+// changes: the rest of the program keeps its own.
+class FormHourglass {
+ public:
+  explicit FormHourglass(HWND form) : form_(dynamic_cast<runtime::SurfaceWindow*>(runtime::WindowBase::of(form))) {
+    if (!form_) return;
+    own_ = form_->pointer();
+    show(LoadCursorW(nullptr, IDC_WAIT));
+  }
+  ~FormHourglass() {
+    if (form_) show(own_);
+  }
+  FormHourglass(const FormHourglass&) = delete;
+  FormHourglass& operator=(const FormHourglass&) = delete;
+
+ private:
+  // The binding handles no messages, so a pointer already over the form is changed now.
+  void show(HCURSOR pointer) {
+    form_->set_pointer(pointer);
+    POINT at{};
+    if (GetCursorPos(&at) && WindowFromPoint(at) == form_->hwnd()) {
+      SendMessageW(form_->hwnd(), WM_SETCURSOR, WPARAM(form_->hwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    }
+  }
+
+  runtime::SurfaceWindow* form_;
+  HCURSOR own_ = nullptr;
+};
 
 std::wstring caption_of(HWND form) {
   std::wstring caption(std::size_t(GetWindowTextLengthW(form)) + 1, L'\0');
@@ -61,7 +91,7 @@ void clsASMpic::dialogShowOpen(std::wstring_view Caption) {
   try {
     box.set_visible(false);
     box.set_picture(runtime::load_picture_file(opened_path(*typed)));
-    const runtime::BusyPointer hourglass;
+    const FormHourglass hourglass(form);
     PictureBox(box);
     InvalidateRect(form, nullptr, FALSE);
     UpdateWindow(form);

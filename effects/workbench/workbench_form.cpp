@@ -50,6 +50,29 @@ runtime::FormLook look() {
   return look;
 }
 
+constexpr int swatch_side = 12;  // pixels
+
+// A colour number as the program writes colours: "&H" and six hexadecimal digits, blue first.
+std::wstring colour_text(std::int32_t colour) {
+  constexpr wchar_t digits[] = L"0123456789ABCDEF";
+  std::wstring text = L"&H";
+  for (int shift = 20; shift >= 0; shift -= 4) text += digits[(static_cast<std::uint32_t>(colour) >> shift) & 0xF];
+  return text;
+}
+
+// A square of the colour, for a menu command to show.
+runtime::GdiObject<HBITMAP> colour_swatch(COLORREF colour) {
+  const runtime::ScopedGetDC screen(nullptr);
+  runtime::GdiObject<HBITMAP> swatch(CreateCompatibleBitmap(screen.get(), swatch_side, swatch_side));
+  const runtime::MemoryDC dc(screen.get());
+  if (!swatch || !dc.get()) return swatch;
+  const runtime::ScopedSelectObject selected(dc.get(), swatch.get());
+  const runtime::GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+  const RECT all{0, 0, swatch_side, swatch_side};
+  FillRect(dc.get(), &all, brush.get());
+  return swatch;
+}
+
 std::wstring number_text(double value) { return runtime::from_ansi(runtime::number_text(static_cast<long long>(value))); }
 
 // A whole number within the parameter's bounds, or nothing (after saying why) when the
@@ -71,7 +94,7 @@ std::optional<double> ask(std::wstring_view title, const EffectParameter& parame
 }  // namespace
 
 WorkbenchForm::WorkbenchForm()
-    : MenuForm(look(), menus()), box_({0, 0, 0, 0, box_back_color}) {
+    : MenuForm(look(), menus()), box_({0, 0, 0, 0, box_back_color}), fill_(std::int32_t(box_back_color)) {
   for (const EffectRow& row : effect_rows()) {
     std::vector<double> suggestions;
     for (const EffectParameter& parameter : row.parameters) suggestions.push_back(parameter.suggestion);
@@ -91,6 +114,7 @@ void WorkbenchForm::on_load() {
     // The box's back colour is a picture too.
   }
   pic_.PictureBox(box_);
+  show_fill_colour();
 }
 
 void WorkbenchForm::on_resize() { box_.move(0, 0, scale_width(), scale_height()); }
@@ -136,7 +160,21 @@ void WorkbenchForm::run_effect(std::size_t row) {
 // A cancelled dialog keeps the fill colour as it was.
 void WorkbenchForm::pick_fill_colour() {
   const std::int32_t chosen = pic_.dialogChoseColor();
-  if (chosen >= 0) fill_ = chosen;
+  if (chosen < 0) return;
+  fill_ = chosen;
+  show_fill_colour();
+}
+
+void WorkbenchForm::show_fill_colour() {
+  runtime::GdiObject<HBITMAP> swatch = colour_swatch(COLORREF(fill_));
+  // A menu shows "&&" as one "&": the colour text's "&H" marks no access key.
+  std::wstring caption = L"&Fill colour (&" + colour_text(fill_) + L")...";
+  MENUITEMINFOW item{};
+  item.cbSize = sizeof item;
+  item.fMask = MIIM_STRING | MIIM_BITMAP;
+  item.dwTypeData = caption.data();
+  item.hbmpItem = swatch.get();
+  if (SetMenuItemInfoW(GetMenu(hwnd()), FillColour, FALSE, &item)) fill_swatch_ = std::move(swatch);
 }
 
 }  // namespace workbench

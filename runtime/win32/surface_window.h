@@ -45,6 +45,7 @@ class SurfaceWindow : public WindowBase, public MouseHandlers {
   bool has_focus() const { return hwnd() && GetFocus() == hwnd(); }
 
   void set_pointer(HCURSOR pointer) { pointer_ = pointer; }
+  HCURSOR pointer() const { return pointer_; }
 
  protected:
   explicit SurfaceWindow(COLORREF back_color) : back_color_(back_color) {}

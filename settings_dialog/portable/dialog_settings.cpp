@@ -10,4 +10,8 @@ std::array<SettingText, 3> settings_to_store(int speed, int count, int anti_alia
            {Setting::AntiAliasValue, runtime::signed_number_text(anti_alias)}}};
 }
 
+int anti_alias_row(int anti_alias) { return anti_alias == 1 ? 1 : 0; }
+
+std::int16_t anti_alias_after_press(std::int16_t anti_alias) { return anti_alias == 1 ? 0 : 1; }
+
 }  // namespace settings_dialog

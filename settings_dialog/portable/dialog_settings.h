@@ -5,6 +5,10 @@
 // it flips in place. `Cmd_Set` passes every setting, changed or not, to a writer that the
 // program supplies (it knows the settings file and its keys), in the order below; each
 // value is its decimal digits after a sign place, as the settings file stores numbers.
+//
+// An anti-alias value other than 0 or 1 comes only from a hand-edited file. The saver
+// takes it as off, so the dialog shows it as off, and a press turns it on; from there it
+// alternates as usual.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,8 +25,8 @@ struct DialogSettings {
 
 enum class Setting { RotationSpeed, RotationCount, AntiAliasValue };  // the order of writing
 
-// Stores one setting; a failure is its own business and never stops the others.
-using SettingWriter = std::function<void(Setting setting, std::string_view value_text)>;
+// Stores one setting and tells whether it was stored; a failure never stops the others.
+using SettingWriter = std::function<bool(Setting setting, std::string_view value_text)>;
 
 struct SettingText {
   Setting setting;
@@ -32,5 +36,11 @@ struct SettingText {
 
 // The three writes of `Cmd_Set`, in order.
 std::array<SettingText, 3> settings_to_store(int speed, int count, int anti_alias);
+
+// The anti-alias row shown as chosen: 1 (on) for 1, 0 (off) for any other value.
+int anti_alias_row(int anti_alias);
+
+// The value a press on either row leaves: 1 and 0 swap, any other value becomes 1.
+std::int16_t anti_alias_after_press(std::int16_t anti_alias);
 
 }  // namespace settings_dialog

@@ -4,6 +4,7 @@
 
 #include "runtime/portable/conversions.h"
 #include "runtime/portable/step.h"
+#include "runtime/win32/events.h"
 #include "runtime/win32/program.h"
 #include "runtime/win32/resource_bytes.h"
 #include "runtime/win32/screen.h"
@@ -97,10 +98,11 @@ void InitialiseButtons(const runtime::Container& form, bool initialise, bool ena
   }
 }
 
-Vortelo_P::Vortelo_P(DialogSettings settings, SettingWriter write, DialogPlatform platform)
+Vortelo_P::Vortelo_P(DialogSettings settings, SettingWriter write, std::wstring settings_file, DialogPlatform platform)
     : Form(dialog_look()),
       settings_(settings),
       write_(std::move(write)),
+      settings_file_(std::move(settings_file)),
       platform_(std::move(platform)),
       Pic_C(control_look(240, 240, 6315, 1875, RGB(0xC0, 0xC0, 0xC0))),
       lbl{runtime::Label(heading_look(180, L"回転速度")), runtime::Label(text_look(240, 2220, kCredit, kWhite)),
@@ -185,23 +187,28 @@ void Vortelo_P::on_unload() {
   run_step([this] { ZoomClose(hwnd(), ZoomOrigin_, platform_.animate); });
 }
 
-// The image whose index is the value gets the marked box, the other the unmarked one. A
-// hand-edited value other than 0 or 1 has no such images: both steps fail, no row is marked.
+// The image whose index is the row shown gets the marked box, the other the unmarked one.
 void Vortelo_P::show_anti_alias_choice() {
-  const int a = settings_.AntiAliasValue;
-  run_step([&] { Img_Anti[std::size_t(a)].set_picture(Img_Ra[1].picture()); });
-  run_step([&] { Img_Anti[std::size_t(a ^ 1)].set_picture(Img_Ra[0].picture()); });
+  const int row = anti_alias_row(settings_.AntiAliasValue);
+  run_step([&] { Img_Anti[std::size_t(row)].set_picture(Img_Ra[1].picture()); });
+  run_step([&] { Img_Anti[std::size_t(row ^ 1)].set_picture(Img_Ra[0].picture()); });
 }
 
 // Any press on either row flips the choice, also on the row already marked.
 void Vortelo_P::toggle_anti_alias() {
-  settings_.AntiAliasValue ^= 1;
+  settings_.AntiAliasValue = anti_alias_after_press(settings_.AntiAliasValue);
   show_anti_alias_choice();
 }
 
 void Vortelo_P::Cmd_Set_Click() {
+  bool all_stored = true;
   for (const SettingText& value : settings_to_store(VS_Fast.value(), VS_Kaiten.value(), settings_.AntiAliasValue)) {
-    run_step([&] { write_(value.setting, value.text); });
+    bool stored = false;  // a writer that throws stored nothing
+    run_step([&] { stored = write_(value.setting, value.text); });
+    all_stored = all_stored && stored;
+  }
+  if (!all_stored) {
+    runtime::message_box(L"設定を保存できませんでした。\n" + settings_file_, kSettingsCaption, runtime::MessageIcon::Error);
   }
   unload();
 }

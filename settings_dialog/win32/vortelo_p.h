@@ -5,10 +5,12 @@
 // the author's address, which opens in the browser. A banded backdrop covers the window and
 // its input panel `Pic_C`; it zooms open from the pointer and closed back into it.
 //
-// The program shows it modally (show_modal) and hands it the loaded settings and a writer;
-// the speed and count live in the scroll bars until `Cmd_Set`, the anti-alias value is the
-// program's own and is flipped in place. Every step of a handler stands on its own: a step
-// that fails is skipped and nothing is reported.
+// The program shows it modally (show_modal) and hands it the loaded settings, a writer and
+// the settings file's name; the speed and count live in the scroll bars until `Cmd_Set`,
+// the anti-alias value is the program's own and is flipped in place. Every step of a
+// handler stands on its own: a step that fails is skipped. The one failure reported is a
+// setting `Cmd_Set` could not store: a message naming the file says so before the dialog
+// closes, so a lost change is never taken for a saved one.
 //
 // The window's inside is 6810 x 2940 twips, so that the buttons' bottom rows and the
 // margins around `Pic_C` fit; the outer size follows from the caption and border.
@@ -46,7 +48,7 @@ void InitialiseButtons(const runtime::Container& form, bool initialise, bool ena
 
 class Vortelo_P final : public runtime::Form {
  public:
-  Vortelo_P(DialogSettings settings, SettingWriter write, DialogPlatform platform = {});
+  Vortelo_P(DialogSettings settings, SettingWriter write, std::wstring settings_file, DialogPlatform platform = {});
 
   // For tests: the parts a user sees and works.
   runtime::PictureBox& input_panel() { return Pic_C; }
@@ -76,6 +78,7 @@ class Vortelo_P final : public runtime::Form {
 
   DialogSettings settings_;
   SettingWriter write_;
+  std::wstring settings_file_;  // named in the message when a setting cannot be stored
   DialogPlatform platform_;
   ZoomOrigin ZoomOrigin_;
   bool address_pressed_ = false;  // a left press on lbl_URL not yet released

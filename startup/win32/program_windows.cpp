@@ -23,8 +23,8 @@ static_assert(key_of(Setting::RotationCount).field == &SettingsRecord::RotationC
 static_assert(key_of(Setting::AntiAliasValue).field == &SettingsRecord::AntiAliasValue);
 
 // The dialog's writes go to the settings file under the keys the settings are loaded from.
-void store_setting(Setting setting, std::string_view value_text) {
-  WriteIni(kSettingsSection, key_of(setting).name, value_text, settings_file());
+bool store_setting(Setting setting, std::string_view value_text) {
+  return WriteIni(kSettingsSection, key_of(setting).name, value_text, settings_file());
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void ProgramWindows::open_preview() {
 void ProgramWindows::show_settings_dialog() {
   SettingsRecord& settings = module_.Settings;
   settings_dialog::Vortelo_P dialog({settings.RotationSpeed, settings.RotationCount, settings.AntiAliasValue},
-                                    store_setting);
+                                    store_setting, settings_path(runtime::program_folder()));
   dialog.show_modal();
 }
 

@@ -26,10 +26,10 @@ std::string ReadIni(std::string_view section, std::string_view key, std::string_
   return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
 }
 
-void WriteIni(std::string_view section, std::string_view key, std::string_view value,
+bool WriteIni(std::string_view section, std::string_view key, std::string_view value,
               std::string_view file) {
-  WritePrivateProfileStringA(field_of(section).data(), field_of(key).data(),
-                             std::string(value).c_str(), std::string(file).c_str());
+  return WritePrivateProfileStringA(field_of(section).data(), field_of(key).data(),
+                             std::string(value).c_str(), std::string(file).c_str()) != 0;
 }
 
 std::string settings_file() { return runtime::ansi_path(settings_path(runtime::program_folder())); }

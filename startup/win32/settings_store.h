@@ -13,8 +13,8 @@ namespace startup {
 std::string ReadIni(std::string_view section, std::string_view key, std::string_view file);
 
 // Stores `value`, creating the file, section or key as needed. Section and key are cut to
-// 128 bytes. Nothing is reported.
-void WriteIni(std::string_view section, std::string_view key, std::string_view value,
+// 128 bytes. False when the file could not be written.
+bool WriteIni(std::string_view section, std::string_view key, std::string_view value,
               std::string_view file);
 
 // The ANSI path of the settings file beside the program.

@@ -10,9 +10,11 @@ import pytest
 
 from harness.expectations import assert_ended_without_window
 from harness.settings_file import ANTI_ALIAS, COUNT, SECTION, SPEED
-from settings_dialog_window import (COUNT_DOWN, COUNT_LABEL, COUNT_UP, HEADINGS, INSIDE, MARKS, PANEL_SIZE,
+from harness.wine import WinePrefix
+from settings_dialog_window import (CAPTION, COUNT_DOWN, COUNT_LABEL, COUNT_UP, HEADINGS, INSIDE, MARKS, PANEL_SIZE,
                                     ROW_LABELS, SPEED_DOWN, SPEED_LABEL, SPEED_UP, SettingsDialog)
 
+UNSAVED = "設定を保存できませんでした。"
 INK = 100  # a pixel of text: every channel below this (the labels are drawn in window-text black)
 
 
@@ -230,19 +232,44 @@ def test_under_the_c_locale_the_dialog_and_its_file_are_the_same(machine):
     assert not difference.any(), f"the inside differs under the C locale at rows {np.flatnonzero(difference.any(axis=1))}"
 
 
-def test_a_read_only_settings_file_stays_as_it_was(dialog):
+def set_and_see_it_unsaved(dialog):
+    """Cmd_Set where the settings cannot be written: a message with the error icon, titled
+    with the dialog's caption, names the file; once it is answered the dialog closes."""
+    dialog.click_button("Cmd_Set")
+    report = dialog.machine.helper_output("message_box_report", CAPTION).splitlines()
+    assert report == [UNSAVED, WinePrefix.windows_path(dialog.settings_path), "error"]
+    dialog.wait_closed()
+
+
+def test_a_read_only_settings_file_stays_as_it_was_and_the_dialog_says_so(dialog):
     before = dialog.settings_path.read_bytes()
     with unwritable(dialog.settings_path):
         dialog.click_panel(SPEED_UP)
-        dialog.click_button("Cmd_Set")
-        dialog.wait_closed()
+        set_and_see_it_unsaved(dialog)
         assert dialog.settings_path.read_bytes() == before
 
 
-def test_a_read_only_folder_gets_no_settings_file_and_the_dialog_still_closes(machine):
+def test_a_read_only_folder_gets_no_settings_file_and_the_dialog_says_so(machine):
     dialog = SettingsDialog(machine, settings=None)
     with unwritable(dialog.settings_path.parent):
         dialog.click_panel(SPEED_UP)
-        dialog.click_button("Cmd_Set")
-        dialog.wait_closed()
+        set_and_see_it_unsaved(dialog)
         assert not dialog.settings_path.exists()
+
+
+def test_a_folder_in_the_settings_files_place_is_left_and_the_dialog_says_so(machine):
+    dialog = SettingsDialog(machine, settings=None)
+    dialog.settings_path.mkdir()
+    set_and_see_it_unsaved(dialog)
+    assert dialog.settings_path.is_dir() and not any(dialog.settings_path.iterdir())
+
+
+@pytest.mark.parametrize("hand_edited", [" 2", "-1"])
+def test_a_hand_edited_anti_alias_value_shows_as_off_and_a_press_turns_it_on(machine, hand_edited):
+    dialog = SettingsDialog(machine, {SPEED: " 10", COUNT: " 3", ANTI_ALIAS: hand_edited})
+    dialog.wait_marked(0)  # "無効"
+    dialog.click_panel(ROW_LABELS[0])
+    dialog.wait_marked(1)
+    dialog.click_button("Cmd_Set")
+    dialog.wait_closed()
+    assert dialog.settings_path.read_bytes() == written_file(10, 3, 1)

@@ -1,7 +1,8 @@
 """VorteloFx.exe, the picture-effects workbench, through its menus and the real common dialogs:
 opening each picture format into the bound box, the refusals with their messages, saving as
-a bitmap file under the names the class makes, the fill colour from the colour dialog, and
-Undo and Reset after an open."""
+a bitmap file under the names the class makes, the fill colour (the box's back colour until
+one is picked in the colour dialog, and shown on the Effects menu), and Undo and Reset after
+an open."""
 import numpy as np
 import pytest
 from PIL import Image
@@ -142,14 +143,24 @@ def test_an_effect_changes_the_picture_as_the_engine_does(workbench, command_key
     workbench.wait_view(View(expected), what=f"sample.bmp after vortelo-fx {' '.join(map(str, member_words))}")
 
 
-def test_a_colour_key_effect_draws_with_the_fill_colour(workbench):
-    chosen = (200, 30, 90)
-    workbench.pick_colour(chosen)
+@pytest.mark.parametrize("chosen", [None, (200, 30, 90)], ids=["before-any-pick", "picked"])
+def test_a_colour_key_effect_draws_with_the_fill_colour(workbench, chosen):
+    """Until a colour is picked, the fill colour is the box's back colour."""
+    if chosen:
+        workbench.pick_colour(chosen)
     workbench.open(DATA / "sample.bmp")
     loaded = workbench.wait_view(View.of(workbench.size, picture("sample.bmp")), what="sample.bmp")
     workbench.apply("c", "Colour key effect", 1, 8)
-    expected = run_member("colorx", loaded, "--op", 1, "--color", colour_number(chosen), "--amount", 8)
-    workbench.wait_view(View(expected), what="sample.bmp with horizontal lines in the chosen colour")
+    colour = chosen or BACK_COLOUR
+    expected = run_member("colorx", loaded, "--op", 1, "--color", colour_number(colour), "--amount", 8)
+    workbench.wait_view(View(expected), what=f"sample.bmp with horizontal lines in {colour}")
+
+
+def test_the_effects_menu_shows_the_fill_colour(workbench):
+    workbench.wait_fill_swatch(BACK_COLOUR)
+    chosen = (17, 203, 89)
+    workbench.pick_colour(chosen)
+    workbench.wait_fill_swatch(chosen)
 
 
 def test_the_fill_colour_comes_from_the_colour_dialog(workbench):

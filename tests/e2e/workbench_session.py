@@ -41,6 +41,25 @@ def difference(shown, expected, mask=None):
     return worst, (int(x), int(y))
 
 
+SWATCH = 12  # the side of the fill colour's swatch on the Effects menu, in pixels
+
+
+def swatches(shot, rgb, side=SWATCH):
+    """Top-left corners of the side x side squares of exactly this colour in a screenshot
+    whose one-pixel ring around holds none of it: a swatch, not a patch of a larger area."""
+    same = np.all(np.asarray(shot)[:, :, :3] == rgb, axis=2).astype(np.int32)
+    total = np.pad(same, ((1, 0), (1, 0))).cumsum(0).cumsum(1)
+
+    def count(size):  # of colour pixels in every size x size window, by its top-left corner
+        return total[size:, size:] - total[:-size, size:] - total[size:, :-size] + total[:-size, :-size]
+
+    inner, outer = count(side), count(side + 2)
+    full = inner[1:outer.shape[0] + 1, 1:outer.shape[1] + 1] == side * side
+    alone = outer[:full.shape[0], :full.shape[1]] == side * side
+    ys, xs = np.nonzero(full & alone)
+    return [(int(x) + 1, int(y) + 1) for x, y in zip(xs, ys)]
+
+
 class View:
     """What the picture box should show: the expected RGB pixels, the pixels that count, and
     how far a channel may be off (a JPEG decoder's rounding, say)."""
@@ -199,6 +218,19 @@ class Workbench(DialogDriver):
         and presses Enter."""
         self.command("c", "f")
         define_colour(self, rgb)
+
+    def wait_fill_swatch(self, rgb):
+        """Opens the Effects menu and waits for its fill command's swatch in this colour;
+        closes the menu again and returns where the swatch showed."""
+        self.x11.key("alt+c")
+        try:
+            shot = self.machine.wait_for_screen(lambda shot: len(swatches(shot, rgb)) == 1,
+                                                f"a swatch of {rgb} on the Effects menu",
+                                                lambda shot: f"swatches of that colour at {swatches(shot, rgb)}", timeout=5)
+        finally:
+            self.x11.key("Escape")
+            self.x11.key("Escape")
+        return swatches(shot, rgb)[0]
 
     def message(self):
         """The text and icon of the message box titled with the workbench's caption, which

@@ -1,7 +1,7 @@
 // message_box_report TITLE
-// Waits up to ten seconds for a message box with this title, prints its text on the first
-// line and its icon ("error", "information", "other" or "none") on the second, then
-// presses its OK button. Exits with 1 when no such message box shows.
+// Waits up to ten seconds for a message box with this title, prints its text in UTF-8 (a
+// text of several lines on as many lines) and its icon ("error", "information", "other" or
+// "none") on the line after, then presses its OK button. Exits with 1 when no such message box shows.
 #include <windows.h>
 
 #include <cstdint>
@@ -73,7 +73,7 @@ int wmain(int argc, wchar_t** argv) {
     if (const HWND box = FindWindowW(L"#32770", argv[1])) {
       wchar_t text[1024] = {};
       GetDlgItemTextW(box, text_control, text, 1024);
-      std::printf("%s\n%s\n", runtime::to_ansi(text).c_str(), icon_kind(box));
+      std::printf("%s\n%s\n", runtime::to_utf8(text).c_str(), icon_kind(box));
       std::fflush(stdout);
       PostMessageW(box, WM_COMMAND, IDOK, 0);
       return 0;

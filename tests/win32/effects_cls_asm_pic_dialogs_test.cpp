@@ -1,18 +1,23 @@
 // clsASMpic's file dialogs over a real picture box: each dialog's title and filters, what an
-// open does to the box and the buffers, what a failed open leaves, and the file a save
-// writes. A watcher thread plays the user: it waits for the dialog by its title, reads it,
-// and types a name and confirms, or cancels.
+// open does to the box, the buffers and the holding form's pointer, what a failed open
+// leaves, and the file a save writes. A watcher thread plays the user: it waits for the
+// dialog by its exact title, reads it, and types a name and confirms, or cancels.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <thread>
 #include <vector>
 
 #include "effects/win32/cls_asm_pic.h"
 #include "runtime/win32/form.h"
+#include "runtime/win32/screen_pointer.h"
+#include "runtime/win32/text.h"
 #include "tests/support/win32/host_look.h"
 #include "tests/support/win32/message_box_watch.h"
 #include "tests/support/win32/pump.h"
@@ -28,10 +33,44 @@ constexpr int file_name_field = 0x47C;  // cmb13: the file name the user types
 
 std::wstring sample(const wchar_t* name) { return std::wstring(VORTELO_SAMPLES_FOLDER) + L"\\" + name; }
 
-// Waits for a file dialog titled `title`, records its filters' descriptions, then types
-// `name` and confirms, or cancels when `name` is empty.
+struct Filter {
+  std::wstring description, pattern;
+  friend bool operator==(const Filter&, const Filter&) = default;
+  friend void PrintTo(const Filter& filter, std::ostream* out) {
+    *out << "\"" << runtime::to_utf8(filter.description) << "\" / \"" << runtime::to_utf8(filter.pattern) << "\"";
+  }
+};
+
+using Dialogs = std::vector<std::pair<HWND, std::wstring>>;
+
+BOOL CALLBACK add_if_dialog(HWND window, LPARAM dialogs) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  wchar_t kind[16]{};
+  GetClassNameW(window, kind, 16);
+  if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::wstring_view(kind) == L"#32770") {
+    std::wstring title(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    title.resize(std::size_t(GetWindowTextW(window, title.data(), int(title.size()))));
+    reinterpret_cast<Dialogs*>(dialogs)->emplace_back(window, std::move(title));
+  }
+  return TRUE;
+}
+
+// The visible dialogs (class #32770) of this program, with their titles.
+Dialogs open_dialogs() {
+  Dialogs dialogs;
+  EnumWindows(add_if_dialog, reinterpret_cast<LPARAM>(&dialogs));
+  return dialogs;
+}
+
+// Waits for a file dialog titled exactly `title`, records its filters, then types `name`
+// and confirms, or cancels when `name` is empty. A dialog with another title is not it:
+// after a few seconds every open dialog is cancelled, so the call under test returns, and
+// report() names the title waited for and the dialogs seen instead.
 class FileDialogUser {
  public:
+  static constexpr DWORD patience_ms = 5000;
+
   FileDialogUser(std::wstring title, std::wstring name)
       : title_(std::move(title)), name_(std::move(name)), thread_([this] { answer(); }) {}
   ~FileDialogUser() { finish(); }
@@ -39,7 +78,15 @@ class FileDialogUser {
   FileDialogUser& operator=(const FileDialogUser&) = delete;
 
   bool seen() { return finish(), seen_; }
-  const std::vector<std::wstring>& filters() { return finish(), filters_; }
+  const std::vector<Filter>& filters() { return finish(), filters_; }
+  std::string report() {
+    finish();
+    std::string text = "a dialog titled \"" + runtime::to_utf8(title_) + "\" within " +
+                       std::to_string(patience_ms / 1000) + " s; open dialogs seen:";
+    if (others_.empty()) text += " none";
+    for (const std::wstring& other : others_) text += " \"" + runtime::to_utf8(other) + "\"";
+    return text;
+  }
 
  private:
   void finish() {
@@ -47,29 +94,38 @@ class FileDialogUser {
   }
 
   void answer() {
-    for (int tries = 0; tries < 1000; ++tries) {
-      const HWND dialog = FindWindowW(L"#32770", title_.c_str());
-      if (dialog && IsWindowVisible(dialog)) {
-        seen_ = true;
-        const HWND list = GetDlgItem(dialog, file_type_list);
-        const int count = int(SendMessageW(list, CB_GETCOUNT, 0, 0));
-        for (int k = 0; k < count; ++k) {
-          std::wstring text(std::size_t(SendMessageW(list, CB_GETLBTEXTLEN, k, 0)) + 1, L'\0');
-          text.resize(std::size_t(SendMessageW(list, CB_GETLBTEXT, k, reinterpret_cast<LPARAM>(text.data()))));
-          filters_.push_back(text);
-        }
-        if (!name_.empty()) SetDlgItemTextW(dialog, file_name_field, name_.c_str());
-        PostMessageW(dialog, WM_COMMAND, name_.empty() ? IDCANCEL : IDOK, 0);
-        return;
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < patience_ms) {
+      for (const auto& [dialog, title] : open_dialogs()) {
+        if (title == title_) return use(dialog);
+        if (std::find(others_.begin(), others_.end(), title) == others_.end()) others_.push_back(title);
       }
       Sleep(10);
     }
+    for (const auto& [dialog, title] : open_dialogs()) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  }
+
+  // Wine keeps each filter's pattern as the data of its entry in the list.
+  void use(HWND dialog) {
+    seen_ = true;
+    const HWND list = GetDlgItem(dialog, file_type_list);
+    const int count = int(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    for (int k = 0; k < count; ++k) {
+      std::wstring description(std::size_t(SendMessageW(list, CB_GETLBTEXTLEN, k, 0)) + 1, L'\0');
+      description.resize(std::size_t(SendMessageW(list, CB_GETLBTEXT, k, reinterpret_cast<LPARAM>(description.data()))));
+      const LRESULT data = SendMessageW(list, CB_GETITEMDATA, k, 0);
+      const auto* pattern = data == CB_ERR ? nullptr : reinterpret_cast<const wchar_t*>(data);
+      filters_.push_back({std::move(description), pattern ? pattern : L""});
+    }
+    if (!name_.empty()) SetDlgItemTextW(dialog, file_name_field, name_.c_str());
+    PostMessageW(dialog, WM_COMMAND, name_.empty() ? IDCANCEL : IDOK, 0);
   }
 
   std::wstring title_;
   std::wstring name_;
   bool seen_ = false;
-  std::vector<std::wstring> filters_;
+  std::vector<Filter> filters_;
+  std::vector<std::wstring> others_;  // titles of the dialogs that were not the one waited for
   std::thread thread_;
 };
 
@@ -78,8 +134,19 @@ class HostForm : public runtime::Form {
   HostForm() : Form(test_support::host_look(host_caption, 120, 80)) {}
   runtime::PictureBox box{{0, 0, 100, 60, box_back_color}};  // pixels
 
+  // The pointers in force at each repaint of the form.
+  struct Paint {
+    HCURSOR form_pointer;
+    runtime::MousePointer screen_pointer;
+  };
+  std::vector<Paint> paints;
+
  protected:
   void on_load() override { box.create_in(*this); }
+  std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override {
+    if (message == WM_PAINT) paints.push_back({pointer(), runtime::screen_mouse_pointer()});
+    return Form::handle(message, wparam, lparam);
+  }
 };
 
 class FileDialogsTest : public ::testing::Test {
@@ -110,14 +177,15 @@ class FileDialogsTest : public ::testing::Test {
 std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 TEST_F(FileDialogsTest, TitlesAndFilters) {
-  const std::vector<std::wstring> open_filters = {L"Pictures (*.bmp *.gif *.jpg *.wmf *.ico *.cur)",
-                                                  L"All Files (*.*)"};
-  const std::vector<std::wstring> save_filters = {L"Pictures (*.bmp)"};
+  const std::vector<Filter> open_filters = {
+      {L"Pictures (*.bmp *.gif *.jpg *.wmf *.ico *.cur)", L"*.bmp;*.gif;*.jpg;*.wmf;*.ico;*.cur"},
+      {L"All Files (*.*)", L"*.*"}};
+  const std::vector<Filter> save_filters = {{L"Pictures (*.bmp)", L"*.bmp"}};
   const struct {
     const wchar_t* caption;
     bool save;
     const wchar_t* title;
-    const std::vector<std::wstring>& filters;
+    const std::vector<Filter>& filters;
   } cases[] = {
       {L"", false, L"Load a Picture file", open_filters},
       {L"Pick a picture", false, L"Pick a picture", open_filters},
@@ -133,8 +201,8 @@ TEST_F(FileDialogsTest, TitlesAndFilters) {
     } else {
       pic.dialogShowOpen(c.caption);
     }
-    ASSERT_TRUE(user.seen()) << "no dialog with that title";
-    EXPECT_EQ(user.filters(), c.filters);
+    ASSERT_TRUE(user.seen()) << user.report();
+    EXPECT_EQ(user.filters(), c.filters) << "each filter's description and pattern";
     EXPECT_TRUE(buffers() == before) << "a cancelled dialog changes nothing";
   }
 }
@@ -142,7 +210,7 @@ TEST_F(FileDialogsTest, TitlesAndFilters) {
 TEST_F(FileDialogsTest, OpenBindsTheBoxAgainWithThePictureInItsCorner) {
   FileDialogUser user(L"Load a Picture file", sample(L"sample.bmp"));
   pic.dialogShowOpen();
-  ASSERT_TRUE(user.seen());
+  ASSERT_TRUE(user.seen()) << user.report();
   ASSERT_TRUE(pic.engine().bound());
   EXPECT_EQ(pic.engine().PixelWidth(), 100) << "the class does not resize the box";
   EXPECT_TRUE(IsWindowVisible(form.box.hwnd()));
@@ -176,16 +244,49 @@ TEST_F(FileDialogsTest, AFailedOpenShowsTheMessageAndKeepsTheBuffers) {
   }
 }
 
+// The name on disk is compared as it is spelt: Wine finds files whatever their case.
 TEST_F(FileDialogsTest, SaveWritesABitmapFileUnderTheClasssName) {
   wchar_t temporary[MAX_PATH];
   GetTempPathW(MAX_PATH, temporary);
-  const test_support::ScopedFile written(std::wstring(temporary) + L"dialogs-test-photo.jpg.bmp");
-  FileDialogUser user(L"Save Picture file", std::wstring(temporary) + L"dialogs-test-photo.jpg");
-  pic.dialogShowSave();
-  ASSERT_TRUE(user.seen());
-  const std::string bytes = written.read();
-  ASSERT_GT(bytes.size(), 54u) << "no file " << narrow(written.path());
-  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  const struct {
+    const wchar_t *typed, *written;
+  } cases[] = {
+      {L"dialogs-test-photo", L"dialogs-test-photo.bmp"},
+      {L"dialogs-test-photo.BMP", L"dialogs-test-photo.BMP"},
+      {L"dialogs-test-photo.jpg", L"dialogs-test-photo.jpg.bmp"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(narrow(c.typed));
+    const test_support::ScopedFile written(std::wstring(temporary) + c.written);
+    FileDialogUser user(L"Save Picture file", std::wstring(temporary) + c.typed);
+    pic.dialogShowSave();
+    ASSERT_TRUE(user.seen()) << user.report();
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(written.path().c_str(), &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE) << "no file " << narrow(written.path());
+    FindClose(search);
+    EXPECT_EQ(narrow(found.cFileName), narrow(c.written));
+    const std::string bytes = written.read();
+    ASSERT_GT(bytes.size(), 54u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+  }
+}
+
+// The hourglass is the holding form's own pointer while the new picture is bound and the
+// form repainted; then the form has the pointer it had before. The screen-wide pointer
+// is never touched.
+TEST_F(FileDialogsTest, OpenShowsTheHourglassOnTheHoldingFormAndThenItsOwnPointer) {
+  const HCURSOR own = LoadCursorW(nullptr, IDC_CROSS);
+  form.set_pointer(own);
+  FileDialogUser user(L"Load a Picture file", sample(L"sample.bmp"));
+  pic.dialogShowOpen();
+  ASSERT_TRUE(user.seen()) << user.report();
+  ASSERT_FALSE(form.paints.empty());
+  const HostForm::Paint& last = form.paints.back();
+  EXPECT_EQ(last.form_pointer, LoadCursorW(nullptr, IDC_WAIT)) << "the repaint after binding shows the hourglass";
+  for (const HostForm::Paint& paint : form.paints) EXPECT_EQ(paint.screen_pointer, runtime::MousePointer::Default);
+  EXPECT_EQ(form.pointer(), own) << "the form's own pointer again";
+  EXPECT_EQ(runtime::screen_mouse_pointer(), runtime::MousePointer::Default);
 }
 
 TEST_F(FileDialogsTest, AFailedSaveShowsTheMessage) {

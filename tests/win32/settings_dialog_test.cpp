@@ -1,10 +1,12 @@
 // The settings dialog on a real window: what load shows, the spinners, the anti-alias
-// toggle, what Cmd_Set writes and Cmd_Can and the title bar do not, the address with its
-// pointers, the backdrop in the persistent surfaces and what the zoom passes to the
-// platform (which Wine does not draw).
+// toggle (a hand-edited value too), what Cmd_Set writes and says when it cannot, what
+// Cmd_Can and the title bar do not write, the address with its pointers, the backdrop in
+// the persistent surfaces and what the zoom passes to the platform (which Wine does not
+// draw).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "runtime/win32/text.h"
 #include "settings_dialog/portable/backdrop_bands.h"
 #include "settings_dialog/win32/vortelo_p.h"
+#include "tests/support/win32/message_box_watch.h"
 #include "tests/support/win32/pixels.h"
 #include "tests/support/win32/pump.h"
 
@@ -74,8 +77,9 @@ class DialogTest : public ::testing::Test {
         DialogSettings{speed, count, anti_alias_},
         [this](Setting s, std::string_view t) {
           written.push_back({s, std::string(t)});
+          return s != refused;
         },
-        platform);
+        settings_file, platform);
     dialog_->show();
   }
   void TearDown() override {
@@ -108,7 +112,9 @@ class DialogTest : public ::testing::Test {
     return top && bottom ? 2 : top ? 0 : bottom ? 1 : -1;
   }
 
+  static constexpr wchar_t settings_file[] = L"C:\\設定\\Vortelo.ini";
   std::int16_t anti_alias_ = 0;
+  std::optional<Setting> refused;  // the setting the writer cannot store, if any
   std::vector<Written> written;
   std::vector<Animation> animations;
   std::vector<Opened> opened;
@@ -130,8 +136,9 @@ TEST_F(DialogTest, LoadShowsTheStoredValuesAndMarksTheRow) {
       // Out of range: the bar keeps its design value 1, the label the stored number.
       {25, 0, 1, 1, 1, L"25", L"0", 1},
       {-7, 11, 1, 1, 1, L"-7", L"11", 1},
-      // A hand-edited anti-alias value marks no row.
-      {1, 1, 2, 1, 1, L"1", L"1", -1},
+      // A hand-edited anti-alias value shows as off ("無効"), as the saver takes it.
+      {1, 1, 2, 1, 1, L"1", L"1", 0},
+      {1, 1, -1, 1, 1, L"1", L"1", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", count " << c.count << ", anti-alias " << c.anti_alias);
@@ -209,6 +216,22 @@ TEST_F(DialogTest, AnyPressOnAMarkOrARowLabelFlipsTheChoice) {
   EXPECT_EQ(marked_row(), 0);
 }
 
+// A press on a hand-edited value turns it on; from there presses alternate as usual.
+TEST_F(DialogTest, APressRepairsAHandEditedAntiAliasValue) {
+  for (const std::int16_t hand_edited : {std::int16_t{2}, std::int16_t{3}, std::int16_t{-7}}) {
+    SCOPED_TRACE(testing::Message() << "anti-alias " << hand_edited);
+    open(10, 1, hand_edited);
+    const HWND panel = dialog().input_panel().hwnd();
+    const std::vector<std::pair<std::int16_t, int>> presses{{1, 1}, {0, 0}, {1, 1}};
+    for (const auto& [value, row] : presses) {
+      click(panel, middle_of(dialog().anti_alias_label(1).bounds()));
+      EXPECT_EQ(anti_alias_, value);
+      EXPECT_EQ(marked_row(), row);
+    }
+    dialog().unload();
+  }
+}
+
 TEST_F(DialogTest, SetWritesAllThreeInOrderThenCloses) {
   open(25, 3, 1);
   arrow(dialog().count_bar(), SB_LINEUP);
@@ -218,6 +241,23 @@ TEST_F(DialogTest, SetWritesAllThreeInOrderThenCloses) {
       {Setting::RotationSpeed, " 1"}, {Setting::RotationCount, " 4"}, {Setting::AntiAliasValue, " 0"}};
   EXPECT_EQ(written, expected);
   EXPECT_FALSE(dialog().loaded());
+}
+
+// A setting that cannot be stored is not taken for saved: the others are still written,
+// then a message titled with the dialog's caption names the file, and the dialog closes.
+TEST_F(DialogTest, SetSaysSoWhenASettingCannotBeStored) {
+  for (const Setting setting : {Setting::RotationSpeed, Setting::AntiAliasValue}) {
+    SCOPED_TRACE(int(setting));
+    written.clear();
+    refused = setting;
+    open(10, 3, 1);
+    test_support::MessageBoxWatch message(kSettingsCaption);
+    click_button(dialog().set_button());
+    ASSERT_TRUE(message.seen()) << "no message titled with the caption";
+    EXPECT_EQ(message.text(), std::wstring(L"設定を保存できませんでした。\n") + settings_file);
+    EXPECT_EQ(written.size(), 3u) << "every setting is still tried";
+    EXPECT_FALSE(dialog().loaded());
+  }
 }
 
 TEST_F(DialogTest, ACancelOrTheTitleBarClosesWithoutWriting) {

@@ -3,7 +3,10 @@
 // amounts and pictures the sub-modes cannot use.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -141,6 +144,44 @@ TEST(ColourKeyMember, GlowBlendOfOnePixel) {
   }
 }
 
+// The blend at weights the member never passes, through the routine: r = 1, so the ring
+// around the key pixel takes f = A. A half rounds to the even neighbour; above 1 a channel
+// can run over 255 and is limited there.
+TEST(ColourKeyRoutine, GlowBlendAtAHalfAndAboveOne) {
+  constexpr std::uint32_t key = 0x000001;  // red 1
+  struct Case {
+    float weight;
+    std::array<std::uint8_t, 3> before, after;  // blue, green, red
+  };
+  const Case cases[] = {
+      // 50.5, 51.5 and 50 + 0.5 (the colour's red 1 at half weight)
+      {0.5f, {101, 103, 100}, {50, 52, 50}},
+      // 151.5, 300 and 150 - 0.5
+      {1.5f, {101, 200, 100}, {152, 255, 150}},
+  };
+  for (const Case& c : cases) {
+    GuardedStore store(3, 3, 9);
+    for (int y = 1; y <= 3; ++y) {
+      for (int x = 1; x <= 3; ++x) {
+        std::uint8_t* pixel = store.buffer(2).data() + pixel_offset(3, x, y);
+        std::copy(c.before.begin(), c.before.end(), pixel);
+        pixel[3] = 0x77;
+      }
+    }
+    effects::write_colour(store.buffer(2).data() + pixel_offset(3, 2, 2), effects::colour_as_pixel_bytes(key));
+    store.params.EffectOp = 4;
+    store.params.EffectAmount = 1;
+    store.params.EffectColor = key;
+    colour_key_routine(store.params, c.weight, 0.1f);
+    for (const auto& [x, y] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 2}}) {
+      const std::uint8_t* pixel = store.buffer(2).data() + pixel_offset(3, x, y);
+      EXPECT_EQ((std::vector<int>{pixel[0], pixel[1], pixel[2], pixel[3]}),
+                (std::vector<int>{c.after[0], c.after[1], c.after[2], 0x77}))
+          << "weight " << c.weight << " at (" << x << ", " << y << ")";
+    }
+  }
+}
+
 TEST(ColourKeyMember, AmountsGivingTheSameReach) {
   auto picture = grey(15, 15, 100);
   put(picture, 15, 8, 8, 0x102030);
@@ -206,6 +247,67 @@ TEST(ColourKeyMember, RingBurstDefaultCentreAndFarCentres) {
   EXPECT_EQ(burst(10.0, 8.0, 0), untouched);
   EXPECT_EQ(burst(10.0, 8.0, -5), untouched);
   EXPECT_NE(burst(-30.0, 8.0, 2), untouched) << "rings reach the picture from outside";
+}
+
+// RingBurst as its rule reads, every point of every ring with nothing skipped.
+std::vector<std::uint8_t> ring_burst_by_the_rule(std::vector<std::uint8_t> picture, int width, int height, int a, float A,
+                                                 float B, std::uint32_t colour) {
+  const std::uint32_t bytes = effects::colour_as_pixel_bytes(colour);
+  const double p = static_cast<float>(std::numbers::pi / 180);
+  const int rings = 24 * a;
+  for (int j = 1; j <= rings; ++j) {
+    const double m = static_cast<float>(2 - static_cast<double>(j) / rings);
+    for (int g = 359; g >= 1; --g) {
+      const double x = std::nearbyint(std::sin(g * p) * j + A);
+      const double y = std::nearbyint(std::cos(g * p) * j + (height - static_cast<double>(B)));
+      if (!(x >= 1 && x <= width && y >= 1 && y <= height)) continue;
+      std::uint8_t* pixel = picture.data() + pixel_offset(width, static_cast<int>(x), static_cast<int>(y));
+      for (int c = 0; c < 3; ++c) {
+        const double v = std::nearbyint(pixel[c] * m);
+        pixel[c] = v > 255 ? static_cast<std::uint8_t>(bytes >> (8 * c)) : static_cast<std::uint8_t>(v);
+      }
+    }
+  }
+  return picture;
+}
+
+// The routine skips the rings that cannot reach the picture; where a point lands must not
+// change by it. A whole-number centre puts the points of odd rings at multiples of 30
+// degrees a hair from a half, on the side the single-precision degree gives; a centre 3.4
+// columns left of the picture is reached by ring 3 (its point at 90 degrees rounds to
+// column 1) and by none of the rings inside it.
+TEST(ColourKeyRoutine, RingBurstPointsLandWhereTheRuleSays) {
+  struct Case {
+    const char* name;
+    int width, height, amount;
+    float A, B;  // centre column, and centre row from the top
+  };
+  const Case cases[] = {
+      {"whole-number centre", 61, 61, 1, 30.0f, 30.0f},
+      {"whole-number centre, 48 rings", 61, 61, 2, 30.0f, 31.0f},
+      {"centre 3.4 columns left of the picture", 20, 40, 1, -2.4f, 20.0f},
+      {"centre 2.6 rows above the picture", 30, 12, 1, 15.0f, -2.6f},
+  };
+  constexpr std::uint32_t colour = 0x3080F0;
+  for (const Case& c : cases) {
+    GuardedStore store(c.width, c.height, 4);
+    for (std::size_t i = 0; i < store.buffer_bytes(); i += 4) effects::write_colour(store.buffer(2).data() + i, 0x3C3C3C);
+    const auto before = store.copy(2);
+    const auto expected = ring_burst_by_the_rule(before, c.width, c.height, c.amount, c.A, c.B, colour);
+    ASSERT_NE(expected, before) << c.name << ": the rings reach the picture";
+    store.params.EffectOp = 9;
+    store.params.EffectAmount = c.amount;
+    store.params.EffectColor = colour;
+    colour_key_routine(store.params, c.A, c.B);
+    const auto work = store.copy(2);
+    for (int y = 1; y <= c.height; ++y) {
+      for (int x = 1; x <= c.width; ++x) {
+        const std::size_t at = pixel_offset(c.width, x, y);
+        ASSERT_EQ(rgb_at(work, c.width, x, y), rgb_at(expected, c.width, x, y)) << c.name << ": pixel (" << x << ", " << y << ")";
+        ASSERT_EQ(work[at + 3], expected[at + 3]) << c.name << ": fourth byte of (" << x << ", " << y << ")";
+      }
+    }
+  }
 }
 
 // Fractions given in advance, recording how often the member re-seeds.

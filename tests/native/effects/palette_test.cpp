@@ -87,11 +87,13 @@ const OneOp operations[] = {
     {"SubtractWrap of black", 9, 1, {0, 0, 0, 8}, {255, 255, 255, 8}},
     {"Invert", 11, 1, {0, 1, 254, 255}, {255, 254, 1, 0}},
     {"Greyscale 61 / 3", 12, 1, {10, 20, 31, 6}, {20, 20, 20, 6}},
+    {"Greyscale 62 / 3 rounds down", 12, 1, {10, 20, 32, 6}, {20, 20, 20, 6}},
     {"Greyscale 765 / 3", 12, 1, {255, 255, 255, 6}, {255, 255, 255, 6}},
     {"DarkToBlack at 24", 13, 1, {24, 24, 24, 1}, {0, 0, 0, 1}},
     {"DarkToBlack at 25", 13, 1, {25, 0, 0, 1}, {25, 0, 0, 1}},
     {"LightToWhite at 249", 14, 1, {249, 249, 249, 2}, {255, 255, 255, 2}},
     {"LightToWhite at 248", 14, 1, {248, 255, 255, 2}, {248, 255, 255, 2}},
+    {"LightToWhite with red at 248", 14, 1, {249, 249, 248, 2}, {249, 249, 248, 2}},
     {"BlackToWhite", 15, 1, {0, 0, 0, 3}, {255, 255, 255, 3}},
     {"BlackToWhite, not black", 15, 1, {0, 0, 1, 3}, {0, 0, 1, 3}},
     {"WhiteToBlack", 16, 1, {255, 255, 255, 4}, {0, 0, 0, 4}},
@@ -177,6 +179,15 @@ TEST_P(PaletteMember, NoiseOnGreyPixels) {
   const auto work = bound.work();
   EXPECT_EQ(describe(&work[0]), "(81, 107, 93, 9)") << "80.64, 107.33, 93.35 rounded; the fourth byte kept";
   EXPECT_EQ(work[4], 84) << "the second pixel's blue uses byte 25: 84.02";
+}
+
+// Amount 5: offsets from -100 to 101 over the bytes 4, 170, 83, 25, 242, 127, 187, 117,
+// 92, each result clamped to 0 to 255 (v is 3.15, 134.0, 65.42; -77.29, 340.75, 128.11;
+// 302.4, -7.78, 32.52).
+TEST_P(PaletteMember, NoiseAtALargerAmountByteByByte) {
+  Bound bound(3, 1, pixels_of({{100, 100, 100, 9}, {3, 250, 128, 200}, {255, 0, 60, 1}}), kernels());
+  bound.engine.ASM_PalEffects(10, 5);
+  EXPECT_EQ(bound.work(), pixels_of({{3, 134, 65, 9}, {0, 255, 128, 200}, {255, 0, 33, 1}}));
 }
 
 TEST_P(PaletteMember, NoiseClampsAndWrapsNothing) {

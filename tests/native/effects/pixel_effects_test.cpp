@@ -314,6 +314,36 @@ TEST(PixelEffectsRoutine, RowWaveWithAShortTableDoesNothing) {
   EXPECT_EQ(store.copy(2), work);
 }
 
+// Table entries halfway between two rows go to the even one, and only blue, green and red
+// are copied: the work buffer's fourth bytes stay.
+TEST(PixelEffectsRoutine, RowWaveRoundsHalvesToEvenRowsAndKeepsTheFourthByte) {
+  constexpr int width = 2, height = 4;
+  GuardedStore store(width, height, 3);
+  for (int y = 1; y <= height; ++y) {
+    for (int x = 1; x <= width; ++x) {
+      std::uint8_t* source = store.buffer(3).data() + pixel_offset(width, x, y);
+      const std::uint8_t row = static_cast<std::uint8_t>(y);
+      source[0] = row;
+      source[1] = static_cast<std::uint8_t>(10 + row);
+      source[2] = static_cast<std::uint8_t>(20 + row);
+      source[3] = static_cast<std::uint8_t>(30 + row);
+    }
+  }
+  store.fill(2, 0x11);
+  store.params.EffectOp = 3;
+  const std::vector<float> table{1.5f, 2.5f, 3.5f, 4.0f};
+  pixel_effects_routine(store.params, table);
+  const int expected_rows[] = {2, 2, 4, 4};
+  for (int y = 1; y <= height; ++y) {
+    const int s = expected_rows[y - 1];
+    for (int x = 1; x <= width; ++x) {
+      const std::uint8_t* out = store.buffer(2).data() + pixel_offset(width, x, y);
+      EXPECT_EQ((std::vector<int>{out[0], out[1], out[2], out[3]}), (std::vector<int>{s, 10 + s, 20 + s, 0x11}))
+          << "row " << y << " from T = " << table[std::size_t(y - 1)] << ", column " << x;
+    }
+  }
+}
+
 TEST(PixelEffectsMember, WithoutAutoDrawEveryCallStartsFromTheSameUndoBuffer) {
   Bound bound(12, 9);
   bound.engine.AutoDraw(false);

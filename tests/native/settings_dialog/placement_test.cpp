@@ -20,6 +20,8 @@ TEST(DialogPlace, CentredAcrossAndAtOneThirdOfTheFreeHeight) {
       // Free lengths of x.5 round to the even neighbour before the division.
       {1000.5, 1000, 0, 0.5, {500, 333}},
       {1001.5, 999.5, 0, 0, {501, 333}},
+      // An odd free length is divided with the remainder dropped: 3 \ 2 is 1, 5 \ 3 is 1.
+      {3, 5, 0, 0, {1, 1}},
       // A window larger than the screen: truncation toward zero, not down.
       {100, 100, 105, 107, {-2, -2}},
   };
