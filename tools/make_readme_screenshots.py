@@ -16,7 +16,6 @@ are random, so each run gives another saver picture. Needs the win32 build and
 """
 import sys
 import tempfile
-import time
 from pathlib import Path
 
 import numpy as np
@@ -27,9 +26,8 @@ sys.path[:0] = [str(TOOLS), str(TOOLS.parent / "tests" / "support"), str(TOOLS.p
 
 from harness import Machine, Screen  # noqa: E402
 from harness.paths import REPO  # noqa: E402
-from harness.polling import wait_for  # noqa: E402
 from make_sample_picture import sample_desktop, shot_of_turning_saver, show_sample_desktop  # noqa: E402
-from run_saver import give_title_bar_glyphs  # noqa: E402
+from run_saver import give_title_bar_glyphs, wait_changed_and_still  # noqa: E402
 from settings_dialog_window import SettingsDialog  # noqa: E402
 from workbench_session import View, Workbench  # noqa: E402
 
@@ -37,7 +35,6 @@ SCREEN = Screen(1024, 768)
 SAVER_SIZE = (640, 480)
 WORKBENCH_SIZE = (560, 440)  # outer, so that its picture shows at a readable scale
 TURN = 20  # degrees
-STILL_SECONDS = 0.5
 
 
 def small_png(picture, path, colours):
@@ -60,20 +57,6 @@ def dialog_shot(machine):
     return shot
 
 
-def wait_turned(workbench, opened):
-    """Waits until the box shows something other than the opened picture and holds still."""
-    last = [None, 0.0]
-
-    def turned_and_still(shown):
-        now = time.monotonic()
-        if last[0] is None or not np.array_equal(shown, last[0]):
-            last[:] = [shown, now]
-        return not np.array_equal(shown, opened) and now - last[1] >= STILL_SECONDS
-
-    wait_for(workbench.shown, turned_and_still, 10, f"the picture turned by {TURN} degrees",
-             lambda shown: "the box still shows the opened picture or keeps changing")
-
-
 def workbench_shot(machine, work):
     workbench = Workbench(machine)
     workbench.resize(*WORKBENCH_SIZE)
@@ -83,7 +66,7 @@ def workbench_shot(machine, work):
     workbench.open(path)
     opened = workbench.wait_view(View.of(workbench.size, np.asarray(picture)), what="the opened picture")
     workbench.rotate(TURN)
-    wait_turned(workbench, opened)
+    wait_changed_and_still(workbench.shown, opened, 10, f"the picture turned by {TURN} degrees")
     shot = window_shot(machine, workbench.window)
     workbench.close()
     return shot

@@ -81,21 +81,27 @@ def run_on_display(program, showing, display):
         prefix.remove()
 
 
+def wait_changed_and_still(look, before, timeout, what):
+    """Polls `look()` (a picture as an array) until it differs from `before` and has held still
+    for STILL_SECONDS, and returns it: a window that has drawn itself, an effect that is done."""
+    last = [None, 0.0]  # the last picture and since when it has shown
+
+    def changed_and_still(picture):
+        now = time.monotonic()
+        if last[0] is None or not np.array_equal(picture, last[0]):
+            last[:] = [picture, now]
+        return not np.array_equal(picture, before) and now - last[1] >= STILL_SECONDS
+
+    return wait_for(look, changed_and_still, timeout, what,
+                    lambda picture: "it still shows what it showed before, or keeps changing")
+
+
 def wait_drawn(machine, window):
     """Waits until the window's place on the screen shows more than the desktop and holds still."""
     x, y, width, height = machine.x11.geometry(window)
     desktop = np.asarray(machine.desktop)[y:y + height, x:x + width]
-    last = [None, 0.0]  # the last picture of the place and since when it has shown
-
-    def drawn_and_still(shot):
-        place = np.asarray(shot)[y:y + height, x:x + width]
-        now = time.monotonic()
-        if last[0] is None or not np.array_equal(place, last[0]):
-            last[:] = [place, now]
-        return not np.array_equal(place, desktop) and now - last[1] >= STILL_SECONDS
-
-    wait_for(machine.screenshot, drawn_and_still, WINDOW_TIMEOUT, "the window to be drawn",
-             lambda shot: "its place still shows the desktop or keeps changing")
+    wait_changed_and_still(lambda: np.asarray(machine.screenshot())[y:y + height, x:x + width], desktop,
+                           WINDOW_TIMEOUT, "the window to be drawn")
 
 
 def run_headless(program_file, showing):

@@ -1,5 +1,5 @@
 // What a user sees of the release's version and credits: the version resource of both shipped
-// programs (what Explorer's properties show) and the settings dialog's credit line and address,
+// programs (what Explorer's properties show), their manifests' assembly version and the settings dialog's credit line and address,
 // held to the project version and the build-time settings CMake passes in.
 #include <gtest/gtest.h>
 
@@ -56,12 +56,26 @@ class VersionResource {
   std::vector<BYTE> bytes_;
 };
 
+// The program's manifest (resource 1 of RT_MANIFEST) as text; empty when it is missing.
+std::string manifest_of(const std::wstring& path) {
+  const HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) return {};
+  std::string text;
+  if (const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+    if (bytes) text.assign(bytes, SizeofResource(module, found));
+  }
+  FreeLibrary(module);
+  return text;
+}
+
 TEST(ReleaseIdentity, BothProgramsCarryTheProjectVersion) {
   const Version v = project_version();
   const std::wstring four_numbers = std::wstring(VORTELO_PROJECT_VERSION) + L".0";
   for (const wchar_t* name : {L"Vortelo.scr", L"VorteloFx.exe"}) {
     SCOPED_TRACE(testing::Message() << "the version resource of " << runtime::to_utf8(name));
-    const VersionResource resource(std::wstring(VORTELO_PROGRAM_FOLDER) + name);
+    const std::wstring path = std::wstring(VORTELO_PROGRAM_FOLDER) + name;
+    const VersionResource resource(path);
     ASSERT_TRUE(resource.found()) << "no version resource (error " << GetLastError() << ")";
     const VS_FIXEDFILEINFO* fixed = resource.fixed();
     ASSERT_NE(fixed, nullptr);
@@ -73,6 +87,10 @@ TEST(ReleaseIdentity, BothProgramsCarryTheProjectVersion) {
     EXPECT_EQ(resource.text(L"FileVersion"), four_numbers);
     EXPECT_EQ(resource.text(L"ProductVersion"), four_numbers);
     EXPECT_EQ(resource.text(L"OriginalFilename"), name);
+    const std::string manifest = manifest_of(path);
+    const std::string identity = "version=\"" + runtime::to_utf8(four_numbers) + "\"";
+    EXPECT_TRUE(manifest.find(identity) != std::string::npos)
+        << "expected a manifest with " << identity << ", got:\n" << manifest;
   }
 }
 
