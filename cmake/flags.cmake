@@ -14,4 +14,9 @@ if(WIN32)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
   # One file to copy: no MinGW runtime DLLs beside the executable.
   add_link_options(-static -static-libgcc -static-libstdc++ -s)
+  # The same source makes the same program files wherever it is checked out: file names
+  # that reach the binaries (assertion messages, __FILE__) are relative to the source, and
+  # the linker writes no link time into the PE header.
+  add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>)
+  add_link_options(-Wl,--no-insert-timestamp)
 endif()

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "release_info.h"
+
 #include "runtime/portable/conversions.h"
 #include "runtime/portable/step.h"
 #include "runtime/win32/events.h"
@@ -18,9 +20,9 @@ namespace {
 
 using runtime::run_step;
 
-// Left to the designer: the address the last line opens and the name in the credit line.
-constexpr wchar_t kAddress[] = L"https://vortelo.example.org/";
-constexpr wchar_t kCredit[] = L"Designed by K. Aoyama  Ver.1.0.0";
+// The address the last line opens and the credit line's name and version are set at build time.
+constexpr wchar_t kAddress[] = L"" VORTELO_HOME_PAGE;
+constexpr wchar_t kCredit[] = L"Designed by " VORTELO_DESIGNER "  Ver." VORTELO_VERSION_TEXT;
 
 const COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
 

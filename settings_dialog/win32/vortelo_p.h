@@ -57,6 +57,7 @@ class Vortelo_P final : public runtime::Form {
   const runtime::Label& speed_label() const { return lbl_Fast; }
   const runtime::Label& count_label() const { return lbl_Kaiten; }
   const runtime::Label& address_label() const { return lbl_URL; }
+  const runtime::Label& credit_label() const { return lbl[1]; }
   const runtime::Label& anti_alias_label(int index) const { return lbl_Anti[index]; }
   const runtime::Image& anti_alias_mark(int index) const { return Img_Anti[index]; }
   const runtime::Image& box_picture(int index) const { return Img_Ra[index]; }
