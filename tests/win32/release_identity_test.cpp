@@ -100,7 +100,9 @@ TEST(ReleaseIdentity, TheSettingsDialogCreditsTheBuildSettingsAndVersion) {
   platform.open_address = [](HWND, const std::string&) {};
   std::int16_t anti_alias = 1;
   {
-    settings_dialog::Vortelo_P dialog(settings_dialog::DialogSettings{10, 1, anti_alias}, [](settings_dialog::Setting, std::string_view) {}, platform);
+    settings_dialog::Vortelo_P dialog(
+        settings_dialog::DialogSettings{10, 1, anti_alias},
+        [](settings_dialog::Setting, std::string_view) { return true; }, L"Vortelo.ini", platform);
     EXPECT_EQ(dialog.credit_label().caption(),
               std::wstring(L"Designed by ") + VORTELO_EXPECTED_DESIGNER + L"  Ver." + VORTELO_PROJECT_VERSION);
     EXPECT_EQ(dialog.address_label().caption(), VORTELO_EXPECTED_HOME_PAGE);
