@@ -28,9 +28,9 @@ std::size_t roamed_monitor(std::size_t run, int disk, std::size_t count) {
   return count == 0 ? 0 : (run % count + std::size_t(disk)) % count;
 }
 
-DiskPlace place_on(const Area& monitor, int side, double random_left, double random_top) {
-  return {runtime::to_int16(monitor.left + disk_edge(monitor.width - side, random_left)),
-          runtime::to_int16(monitor.top + disk_edge(monitor.height - side, random_top))};
+DiskPlace place_on(const Area& monitor, int width, int height, double random_left, double random_top) {
+  return {runtime::to_int16(monitor.left + disk_edge(monitor.width - width, random_left)),
+          runtime::to_int16(monitor.top + disk_edge(monitor.height - height, random_top))};
 }
 
 }  // namespace saver

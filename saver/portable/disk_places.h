@@ -41,9 +41,10 @@ struct DiskPlace {
   bool operator==(const DiskPlace&) const = default;
 };
 
-// The place of a disk of side `side` on `monitor`, from the random numbers for its left
-// and its top edge (drawn in that order). On a monitor narrower or lower than the side,
-// the disk reaches past that monitor's left or top, as on a small single screen.
-DiskPlace place_on(const Area& monitor, int side, double random_left, double random_top);
+// The place of a disk's square (`width` x `height`) on `monitor`, from the random numbers
+// for its left and its top edge (drawn in that order). On a monitor narrower or lower than
+// the square, the disk reaches past that monitor's left or top, as on a small single
+// screen.
+DiskPlace place_on(const Area& monitor, int width, int height, double random_left, double random_top);
 
 }  // namespace saver

@@ -9,6 +9,7 @@
 #include "runtime/win32/screen.h"
 #include "runtime/win32/time_of_day.h"
 #include "saver/portable/disk_layout.h"
+#include "saver/portable/disk_places.h"
 #include "saver/portable/rotation_run.h"
 #include "saver/win32/password_check.h"
 
@@ -38,6 +39,8 @@ runtime::FormLook saver_look() {
   return look;
 }
 
+Area area_of(const RECT& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
+
 void copy_surface(runtime::PictureBox& to, int width, int height, runtime::PictureBox& from, int x, int y) {
   BitBlt(to.surface().dc(), 0, 0, width, height, from.surface().dc(), x, y, SRCCOPY);
 }
@@ -49,6 +52,7 @@ Vortelo_S::Vortelo_S(const SaverSettings& settings, SaverSession& session, Saver
       settings_(settings),
       session_(session),
       tuning_(tuning),
+      frame_period_(tuning.frame_period.value_or(kSaverFramePeriod)),
       Display(on_window(120, 180, 1635, 1755, kGrey)),
       Pic_Orgn(on_window(120, 2100, 1635, 1755, kGrey, false)),
       Pic_Ellipt{runtime::PictureBox(on_window(4020, 180, 855, 915, kGrey)),
@@ -75,8 +79,12 @@ void Vortelo_S::on_load() {
   }
   Display.on_click = [this] { run_step([this] { ExitSaver(); }); };
 
+  // Every monitor: the window spans the virtual screen, whose top-left is the window's 0, 0.
+  const RECT screen = runtime::virtual_screen();
   run_step([&] {
-    move(0, 0, runtime::screen_width_twips(), runtime::screen_height_twips());
+    const runtime::Scale& scale = runtime::screen_scale();
+    move(scale.twips_x(screen.left), scale.twips_y(screen.top), scale.twips_x(screen.right - screen.left),
+         scale.twips_y(screen.bottom - screen.top));
   });
   run_step([&] { Display.move(0, 0, scale_width(), scale_height()); });
   run_step([&] { Pic_Orgn.resize(scale_width(), scale_height()); });
@@ -97,10 +105,12 @@ void Vortelo_S::on_load() {
     });
   }
 
+  run_step([&] { find_monitors(); });
+
   const runtime::ScopedGetDC desktop(GetDesktopWindow());
   run_step([&] {
-    BitBlt(Pic_Orgn.surface().dc(), 0, 0, Pic_Orgn.scale_width(), Pic_Orgn.scale_height(), desktop.get(), 0, 0,
-           SRCCOPY);
+    BitBlt(Pic_Orgn.surface().dc(), 0, 0, Pic_Orgn.scale_width(), Pic_Orgn.scale_height(), desktop.get(),
+           screen.left, screen.top, SRCCOPY);
   });
   run_step([] { runtime::reseed_from_time_of_day(); });
   choose_places();
@@ -109,24 +119,38 @@ void Vortelo_S::on_load() {
     run_step([&] { bind(i); });
   }
   run_step([&] {
-    BitBlt(Display.surface().dc(), 0, 0, Display.scale_width(), Display.scale_height(), desktop.get(), 0, 0,
-           SRCCOPY);
+    BitBlt(Display.surface().dc(), 0, 0, Display.scale_width(), Display.scale_height(), desktop.get(),
+           screen.left, screen.top, SRCCOPY);
   });
   // The disks lie above the backdrop.
   for (auto& disk : Pic_Ellipt) SetWindowPos(disk.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   run_step([&] { show(); });
+  if (frame_period_ > FramePace::Time::zero()) frame_wait_.emplace();
   Timer1.set_interval(1);
 }
 
+void Vortelo_S::find_monitors() {
+  RECT window{};
+  GetWindowRect(hwnd(), &window);
+  std::vector<Area> screen_monitors;
+  for (const RECT& monitor : runtime::monitors()) screen_monitors.push_back(area_of(monitor));
+  monitors_ = monitors_in_window(screen_monitors, {window.left, window.top, scale_width(), scale_height()});
+}
+
 void Vortelo_S::choose_places() {
+  // Read once at load: monitors that come or go later are not followed.
+  if (monitors_.empty()) monitors_ = {{0, 0, scale_width(), scale_height()}};
   for (int i = 0; i < 2; ++i) {
     runtime::run_step([&] {
-      DiskX[i] = disk_edge(scale_width() - Master[i].scale_width(), runtime::shared_random().next());
-    });
-    runtime::run_step([&] {
-      DiskY[i] = disk_edge(scale_height() - Master[i].scale_height(), runtime::shared_random().next());
+      const Area& monitor = monitors_[roamed_monitor(runs_, i, monitors_.size())];
+      const double left = runtime::shared_random().next();
+      const double top = runtime::shared_random().next();
+      const DiskPlace place = place_on(monitor, Master[i].scale_width(), Master[i].scale_height(), left, top);
+      DiskX[i] = place.left;
+      DiskY[i] = place.top;
     });
   }
+  ++runs_;
 }
 
 void Vortelo_S::cut_square(int i) {
@@ -145,8 +169,17 @@ void Vortelo_S::mark(FrameStep step) {
   if (tuning_.probe) tuning_.probe->after(step);
 }
 
+void Vortelo_S::yield(FramePace& pace) {
+  if (!frame_wait_) {
+    runtime::do_events();
+    return;
+  }
+  frame_wait_->until(pace.next_due(runtime::FrameWait::now()), [this] { return !loaded(); });
+}
+
 void Vortelo_S::Timer1_Timer() {
   RotationRun run(settings_.RotationSpeed, settings_.RotationCount);
+  FramePace pace(frame_period_, runtime::FrameWait::now());
   while (const auto a = run.next()) {
     DiskEngine(0).ASM_Rotate(*a, settings_.AntiAliasOn, true, 0);
     DiskEngine(1).ASM_Rotate(second_disk_angle(*a), settings_.AntiAliasOn, true, 0);
@@ -154,7 +187,7 @@ void Vortelo_S::Timer1_Timer() {
     show_frame(0);
     show_frame(1);
     mark(FrameStep::Shown);
-    runtime::do_events();
+    yield(pace);
     mark(FrameStep::Yielded);
     // Closed from outside during the yield: the run has nothing left to draw on.
     if (!loaded()) return;
@@ -194,6 +227,7 @@ void Vortelo_S::ExitSaver() {
 
 void Vortelo_S::on_unload() {
   Timer1.set_enabled(false);
+  frame_wait_.reset();
   for (int i = 0; i < 2; ++i) {
     DiskRegion[i].reset();  // only a region no window took is still held
     disk_engines_[i].reset();

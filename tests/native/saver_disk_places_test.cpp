@@ -61,7 +61,7 @@ TEST(DiskPlaces, EveryDiskLiesOnItsMonitorAndEveryMonitorGetsDisks) {
         ASSERT_LT(index, monitors.size());
         visited.insert(index);
         const double left = random.next();
-        const DiskPlace place = place_on(monitors[index], sides[disk], left, random.next());
+        const DiskPlace place = place_on(monitors[index], sides[disk], sides[disk], left, random.next());
         EXPECT_TRUE(lies_on(place, sides[disk], monitors[index])) << "run " << run << ", disk " << disk;
       }
     }
@@ -103,7 +103,7 @@ TEST(DiskPlaces, OneMonitorGivesTheSingleScreensPlacesFromTheSameRandomNumbers) 
     const double top = random.next();
     ASSERT_EQ(roamed_monitor(std::size_t(i), i % 2, 1), 0u);
     const DiskPlace expected{disk_edge(1024 - side, left), disk_edge(768 - side, top)};
-    ASSERT_EQ(place_on(one[0], side, left, top), expected) << "side " << side << ", randoms " << left << ", " << top;
+    ASSERT_EQ(place_on(one[0], side, side, left, top), expected) << "side " << side << ", randoms " << left << ", " << top;
   }
 }
 
