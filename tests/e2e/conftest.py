@@ -69,7 +69,7 @@ class MachinePool:
 
     def get(self, screen):
         if screen not in self._machines:
-            name = f"shared-{screen.width}x{screen.height}x{screen.depth}"
+            name = f"shared-{screen.label}"
             self._machines[screen] = Machine(self._work_dir / name, screen)
         return self._machines[screen]
 
