@@ -42,8 +42,18 @@ def _lies_inside(disk, rect):
     return x <= disk.left and disk.left + disk.side <= x + w and y <= disk.top and disk.top + disk.side <= y + h
 
 
-@LAYOUTS
-def test_every_monitor_shows_its_own_photograph(machine):
+DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
+
+
+@pytest.mark.parametrize("machine, dpi", [
+    pytest.param(TWO_MONITORS, 96, id="second-right"),
+    pytest.param(TWO_MONITORS_LEFT, 96, id="second-left"),
+    # One DPI for every monitor: the photograph stays the monitors' own pixels.
+    pytest.param(TWO_MONITORS_LEFT, 144, id="second-left-144dpi", marks=pytest.mark.private_wine),
+], indirect=["machine"])
+def test_every_monitor_shows_its_own_photograph(machine, dpi):
+    if dpi != 96:
+        machine.prefix.set_registry_value(DESKTOP_KEY, "LogPixels", dpi, "REG_DWORD")
     # Another program's window on each monitor, in colours the desktop has nowhere near.
     shown, expected = [], machine.desktop.copy()
     for x, y, w, h in machine.screen.monitor_rects:
