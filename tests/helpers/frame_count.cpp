@@ -17,8 +17,8 @@
 
 #include "runtime/win32/program.h"
 #include "saver/win32/frame_probe.h"
-#include "saver/win32/saver_session.h"
 #include "saver/win32/vortelo_s.h"
+#include "tests/support/win32/untouched_saver_session.h"
 
 namespace {
 
@@ -92,15 +92,6 @@ class FrameCounter final : public saver::FrameProbe {
   Clock::duration shortest_{}, longest_{};
 };
 
-// The counted saver leaves the system as it is: no password step, nothing to give back.
-class UntouchedSystem final : public saver::SaverSession {
- public:
-  bool asks_password() const override { return false; }
-  void show_pointer() override {}
-  void hide_pointer() override {}
-  void restore() override {}
-};
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -109,7 +100,7 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "usage: frame_count [--seconds S] [--period-us N] [--side N] [--nearest]\n");
     return 2;
   }
-  UntouchedSystem session;
+  test_support::UntouchedSystem session;
   FrameCounter counter(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds)));
   {
     saver::SaverTuning tuning;
