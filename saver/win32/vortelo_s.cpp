@@ -129,16 +129,18 @@ void Vortelo_S::on_load() {
   Timer1.set_interval(1);
 }
 
+// Once, at load: monitors that come or go while the saver runs are not followed, and the
+// disks stay inside the window whatever the system says later.
 void Vortelo_S::find_monitors() {
-  RECT window{};
-  GetWindowRect(hwnd(), &window);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd(), &origin);
   std::vector<Area> screen_monitors;
   for (const RECT& monitor : runtime::monitors()) screen_monitors.push_back(area_of(monitor));
-  monitors_ = monitors_in_window(screen_monitors, {window.left, window.top, scale_width(), scale_height()});
+  monitors_ = monitors_in_window(screen_monitors, {origin.x, origin.y, scale_width(), scale_height()});
 }
 
 void Vortelo_S::choose_places() {
-  // Read once at load: monitors that come or go later are not followed.
+  // Without the monitors (their step failed) the window counts as one screen.
   if (monitors_.empty()) monitors_ = {{0, 0, scale_width(), scale_height()}};
   for (int i = 0; i < 2; ++i) {
     runtime::run_step([&] {
