@@ -4,7 +4,7 @@ namespace saver {
 
 FramePace::Time FramePace::next_due(Time now) {
   due_ += period_;
-  if (due_ < now) due_ = now;
+  if (2 * (now - due_) >= period_) due_ = now;
   return due_;
 }
 

@@ -52,7 +52,7 @@ Vortelo_S::Vortelo_S(const SaverSettings& settings, SaverSession& session, Saver
       settings_(settings),
       session_(session),
       tuning_(tuning),
-      frame_period_(tuning.frame_period.value_or(kSaverFramePeriod)),
+      frame_pace_(tuning.frame_period.value_or(kSaverFramePeriod), runtime::FrameWait::now()),
       Display(on_window(120, 180, 1635, 1755, kGrey)),
       Pic_Orgn(on_window(120, 2100, 1635, 1755, kGrey, false)),
       Pic_Ellipt{runtime::PictureBox(on_window(4020, 180, 855, 915, kGrey)),
@@ -125,7 +125,7 @@ void Vortelo_S::on_load() {
   // The disks lie above the backdrop.
   for (auto& disk : Pic_Ellipt) SetWindowPos(disk.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   run_step([&] { show(); });
-  if (frame_period_ > FramePace::Time::zero()) frame_wait_.emplace();
+  if (frame_pace_.period() > FramePace::Time::zero()) frame_wait_.emplace();
   Timer1.set_interval(1);
 }
 
@@ -171,25 +171,34 @@ void Vortelo_S::mark(FrameStep step) {
   if (tuning_.probe) tuning_.probe->after(step);
 }
 
-void Vortelo_S::yield(FramePace& pace) {
+void Vortelo_S::wait_for_next_frame() {
   if (!frame_wait_) {
     runtime::do_events();
     return;
   }
-  frame_wait_->until(pace.next_due(runtime::FrameWait::now()), [this] { return !loaded(); });
+  frame_wait_->until(frame_pace_.next_due(runtime::FrameWait::now()), [this] { return !loaded(); });
 }
 
 void Vortelo_S::Timer1_Timer() {
   RotationRun run(settings_.RotationSpeed, settings_.RotationCount);
-  FramePace pace(frame_period_, runtime::FrameWait::now());
-  while (const auto a = run.next()) {
+  std::optional<std::int16_t> a = run.next();
+  // The pace goes on across runs: the change of places counts against the wait for the
+  // run's first frame, which comes no earlier than one period after the last one.
+  if (a && frame_wait_) wait_for_next_frame();
+  if (!loaded()) return;
+  while (a) {
     DiskEngine(0).ASM_Rotate(*a, settings_.AntiAliasOn, true, 0);
     DiskEngine(1).ASM_Rotate(second_disk_angle(*a), settings_.AntiAliasOn, true, 0);
     mark(FrameStep::Rotated);
     show_frame(0);
     show_frame(1);
     mark(FrameStep::Shown);
-    yield(pace);
+    a = run.next();
+    if (a) {
+      wait_for_next_frame();
+    } else {
+      runtime::do_events();  // the run's last frame: the next run waits for its first
+    }
     mark(FrameStep::Yielded);
     // Closed from outside during the yield: the run has nothing left to draw on.
     if (!loaded()) return;

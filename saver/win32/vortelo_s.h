@@ -45,12 +45,12 @@ class Vortelo_S final : public runtime::Form {
   effects::clsASMpic& DiskEngine(int i);
   void mark(FrameStep step);
   // Handles pending messages and, when frames are paced, waits for the next frame's time.
-  void yield(FramePace& pace);
+  void wait_for_next_frame();
 
   const SaverSettings settings_;
   SaverSession& session_;
   SaverTuning tuning_;
-  const FramePace::Time frame_period_;  // zero: frames follow each other at once
+  FramePace frame_pace_;  // period zero: frames follow each other at once
 
   runtime::PictureBox Display;
   runtime::PictureBox Pic_Orgn;

@@ -20,7 +20,6 @@ std::vector<Time> frame_starts(Time period, const std::vector<Time>& drawing, Ti
     starts.push_back(now);
     now += draw;
     const Time due = pace.next_due(now);
-    EXPECT_GE(due, now) << "a frame due before it was asked for";
     if (due > now) now = due + lateness;
   }
   return starts;
@@ -44,6 +43,23 @@ TEST(FramePace, ASlowFrameDelaysTheNextWithoutABurst) {
   // there instead of making up the missed frames.
   EXPECT_EQ(starts[4] - starts[3], Time{50'000});
   for (std::size_t k = 5; k < starts.size(); ++k) ASSERT_EQ(starts[k] - starts[k - 1], kPeriod) << "frame " << k;
+}
+
+TEST(FramePace, AFrameLateByLessThanHalfAPeriodKeepsTheGrid) {
+  std::vector<Time> drawing(10, Time{4000});
+  drawing[3] = Time{20'000};
+  const auto starts = frame_starts(kPeriod, drawing);
+  EXPECT_EQ(starts[4] - starts[3], Time{20'000}) << "the late frame's successor starts at once";
+  EXPECT_EQ(starts[5] - starts[3], 2 * kPeriod) << "and the one after it is back on the grid";
+  for (std::size_t k = 1; k < starts.size(); ++k) {
+    ASSERT_GE(2 * (starts[k] - starts[k - 1]), kPeriod) << "frames closer than half a period: a burst at " << k;
+  }
+}
+
+TEST(FramePace, WorkJustOverThePeriodNeverBursts) {
+  // Each frame a little too slow: the lateness grows until the grid starts again.
+  const auto starts = frame_starts(kPeriod, std::vector<Time>(40, Time{18'000}));
+  for (std::size_t k = 1; k < starts.size(); ++k) ASSERT_EQ(starts[k] - starts[k - 1], Time{18'000}) << k;
 }
 
 TEST(FramePace, AMachineTooSlowForThePeriodRunsAsFastAsItCan) {
