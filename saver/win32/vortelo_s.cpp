@@ -183,7 +183,7 @@ void Vortelo_S::Timer1_Timer() {
   RotationRun run(settings_.RotationSpeed, settings_.RotationCount);
   std::optional<std::int16_t> a = run.next();
   // The pace goes on across runs: the change of places counts against the wait for the
-  // run's first frame, which comes no earlier than one period after the last one.
+  // run's first frame, which keeps the period after the last one when the change is quick.
   if (a && frame_wait_) wait_for_next_frame();
   if (!loaded()) return;
   while (a) {
