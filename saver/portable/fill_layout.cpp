@@ -15,19 +15,19 @@ int slice(int kept, int across, int kept_monitor, int limit) {
 
 }  // namespace
 
-PixelRect fill_source(int picture_width, int picture_height, int monitor_width, int monitor_height) {
+Area fill_source(int picture_width, int picture_height, int monitor_width, int monitor_height) {
   if (picture_width <= 0 || picture_height <= 0 || monitor_width <= 0 || monitor_height <= 0) return {};
   const long long wide = 1LL * picture_width * monitor_height;
   const long long monitor_wide = 1LL * monitor_width * picture_height;
   if (wide > monitor_wide) {
     const int width = slice(picture_height, monitor_width, monitor_height, picture_width);
     const int left = (picture_width - width) / 2;
-    return {left, 0, left + width, picture_height};
+    return {left, 0, width, picture_height};
   }
   if (wide < monitor_wide) {
     const int height = slice(picture_width, monitor_height, monitor_width, picture_height);
     const int top = (picture_height - height) / 2;
-    return {0, top, picture_width, top + height};
+    return {0, top, picture_width, height};
   }
   return {0, 0, picture_width, picture_height};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's "fill" placing of a picture on a monitor: scaled by one factor in both
 // directions until it covers the monitor, centred, and cut where it overhangs.
-#include "saver/portable/pixel_rect.h"
+#include "saver/portable/area.h"
 
 namespace saver {
 
@@ -11,6 +11,6 @@ namespace saver {
 // the height for a taller one, the whole picture for the same shape. The slice's length is
 // rounded to the nearest pixel (halves to even) and is at least 1. Empty when either size is
 // not positive.
-PixelRect fill_source(int picture_width, int picture_height, int monitor_width, int monitor_height);
+Area fill_source(int picture_width, int picture_height, int monitor_width, int monitor_height);
 
 }  // namespace saver

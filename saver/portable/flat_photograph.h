@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "saver/portable/pixel_rect.h"
+#include "saver/portable/area.h"
 
 namespace saver {
 
@@ -23,6 +23,6 @@ struct BgrxPicture {
 // True when the counted pixels all have one colour; false when two differ, and false when
 // no pixel counts (no monitor meets the photograph, or its bytes are too few): there is then
 // nothing to replace.
-bool one_colour_everywhere(const BgrxPicture& photograph, std::span<const PixelRect> monitors);
+bool one_colour_everywhere(const BgrxPicture& photograph, std::span<const Area> monitors);
 
 }  // namespace saver

@@ -65,7 +65,7 @@ std::optional<NaturalPicture> sample_picture(HDC like) {
   }
 }
 
-bool shows_one_colour(HDC surface, int width, int height, std::span<const PixelRect> monitors) {
+bool shows_one_colour(HDC surface, int width, int height, std::span<const Area> monitors) {
   if (width <= 0 || height <= 0) return false;
   // A top-down 32-bit copy: GetDIBits would want the surface's bitmap out of its DC.
   BITMAPINFO info{};
@@ -86,18 +86,18 @@ bool shows_one_colour(HDC surface, int width, int height, std::span<const PixelR
   return one_colour_everywhere({bytes, width, height}, monitors);
 }
 
-void lay_over_monitors(HDC surface, const NaturalPicture& picture, std::span<const PixelRect> monitors) {
+void lay_over_monitors(HDC surface, const NaturalPicture& picture, std::span<const Area> monitors) {
   const runtime::MemoryDC source(surface);
   if (!source.get()) return;
   const runtime::ScopedSelectObject selected(source.get(), picture.bitmap.get());
   const int previous_mode = SetStretchBltMode(surface, HALFTONE);
   POINT previous_origin{};
   SetBrushOrgEx(surface, 0, 0, &previous_origin);  // HALFTONE wants the brush origin set after it
-  for (const PixelRect& monitor : monitors) {
-    const PixelRect part = fill_source(picture.width, picture.height, monitor.width(), monitor.height());
+  for (const Area& monitor : monitors) {
+    const Area part = fill_source(picture.width, picture.height, monitor.width, monitor.height);
     if (part.empty()) continue;
-    StretchBlt(surface, monitor.left, monitor.top, monitor.width(), monitor.height(), source.get(), part.left,
-               part.top, part.width(), part.height(), SRCCOPY);
+    StretchBlt(surface, monitor.left, monitor.top, monitor.width, monitor.height, source.get(), part.left,
+               part.top, part.width, part.height, SRCCOPY);
   }
   if (previous_mode) SetStretchBltMode(surface, previous_mode);
   SetBrushOrgEx(surface, previous_origin.x, previous_origin.y, nullptr);
@@ -105,7 +105,7 @@ void lay_over_monitors(HDC surface, const NaturalPicture& picture, std::span<con
 
 }  // namespace
 
-bool replace_blank_photograph(HDC surface, int width, int height, std::span<const PixelRect> monitors) {
+bool replace_blank_photograph(HDC surface, int width, int height, std::span<const Area> monitors) {
   if (!shows_one_colour(surface, width, height, monitors)) return false;
   std::optional<NaturalPicture> picture = wallpaper(surface);
   if (!picture) picture = sample_picture(surface);

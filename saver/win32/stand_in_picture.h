@@ -15,13 +15,13 @@
 
 #include <span>
 
-#include "saver/portable/pixel_rect.h"
+#include "saver/portable/area.h"
 
 namespace saver {
 
 // When the `width` x `height` picture on `surface` shows one colour over every monitor
 // (flat_photograph.h), lays the stand-in picture over each monitor and returns true.
 // Otherwise, or when no picture can be had, leaves the surface as it was and returns false.
-bool replace_blank_photograph(HDC surface, int width, int height, std::span<const PixelRect> monitors);
+bool replace_blank_photograph(HDC surface, int width, int height, std::span<const Area> monitors);
 
 }  // namespace saver

@@ -1,6 +1,5 @@
 #include "saver/win32/vortelo_s.h"
 
-#include <array>
 #include <cmath>
 
 #include "runtime/portable/random.h"
@@ -10,6 +9,7 @@
 #include "runtime/win32/screen.h"
 #include "runtime/win32/time_of_day.h"
 #include "saver/portable/disk_layout.h"
+#include "saver/portable/disk_places.h"
 #include "saver/portable/rotation_run.h"
 #include "saver/win32/password_check.h"
 #include "saver/win32/stand_in_picture.h"
@@ -40,6 +40,8 @@ runtime::FormLook saver_look() {
   return look;
 }
 
+Area area_of(const RECT& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
+
 void copy_surface(runtime::PictureBox& to, int width, int height, runtime::PictureBox& from, int x, int y) {
   BitBlt(to.surface().dc(), 0, 0, width, height, from.surface().dc(), x, y, SRCCOPY);
 }
@@ -51,6 +53,7 @@ Vortelo_S::Vortelo_S(const SaverSettings& settings, SaverSession& session, Saver
       settings_(settings),
       session_(session),
       tuning_(tuning),
+      frame_pace_(tuning.frame_period.value_or(kSaverFramePeriod), runtime::FrameWait::now()),
       Display(on_window(120, 180, 1635, 1755, kGrey)),
       Pic_Orgn(on_window(120, 2100, 1635, 1755, kGrey, false)),
       Pic_Ellipt{runtime::PictureBox(on_window(4020, 180, 855, 915, kGrey)),
@@ -77,8 +80,12 @@ void Vortelo_S::on_load() {
   }
   Display.on_click = [this] { run_step([this] { ExitSaver(); }); };
 
+  // Every monitor: the window spans the virtual screen, whose top-left is the window's 0, 0.
+  const RECT screen = runtime::virtual_screen();
   run_step([&] {
-    move(0, 0, runtime::screen_width_twips(), runtime::screen_height_twips());
+    const runtime::Scale& scale = runtime::screen_scale();
+    move(scale.twips_x(screen.left), scale.twips_y(screen.top), scale.twips_x(screen.right - screen.left),
+         scale.twips_y(screen.bottom - screen.top));
   });
   run_step([&] { Display.move(0, 0, scale_width(), scale_height()); });
   run_step([&] { Pic_Orgn.resize(scale_width(), scale_height()); });
@@ -99,20 +106,21 @@ void Vortelo_S::on_load() {
     });
   }
 
+  run_step([&] { find_monitors(); });
+
   const runtime::ScopedGetDC desktop(GetDesktopWindow());
   run_step([&] {
-    BitBlt(Pic_Orgn.surface().dc(), 0, 0, Pic_Orgn.scale_width(), Pic_Orgn.scale_height(), desktop.get(), 0, 0,
-           SRCCOPY);
+    BitBlt(Pic_Orgn.surface().dc(), 0, 0, Pic_Orgn.scale_width(), Pic_Orgn.scale_height(), desktop.get(),
+           screen.left, screen.top, SRCCOPY);
   });
   // A photograph of one flat colour (all a separate screen-saver desktop shows) would turn
   // nothing visible, so a picture stands in for it. Pic_Orgn decides, before any square is
   // cut from it, since it is the source of every square and of each later restore of the
   // backdrop; Display then takes the same picture over its own photograph, and both agree.
-  const std::array monitors{PixelRect{0, 0, Pic_Orgn.scale_width(), Pic_Orgn.scale_height()}};
   bool stand_in = false;
   run_step([&] {
     stand_in = replace_blank_photograph(Pic_Orgn.surface().dc(), Pic_Orgn.scale_width(), Pic_Orgn.scale_height(),
-                                        monitors);
+                                        monitor_areas());
   });
   run_step([] { runtime::reseed_from_time_of_day(); });
   choose_places();
@@ -121,25 +129,46 @@ void Vortelo_S::on_load() {
     run_step([&] { bind(i); });
   }
   run_step([&] {
-    BitBlt(Display.surface().dc(), 0, 0, Display.scale_width(), Display.scale_height(), desktop.get(), 0, 0,
-           SRCCOPY);
+    BitBlt(Display.surface().dc(), 0, 0, Display.scale_width(), Display.scale_height(), desktop.get(),
+           screen.left, screen.top, SRCCOPY);
   });
   if (stand_in) run_step([&] { copy_surface(Display, Display.scale_width(), Display.scale_height(), Pic_Orgn, 0, 0); });
   // The disks lie above the backdrop.
   for (auto& disk : Pic_Ellipt) SetWindowPos(disk.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   run_step([&] { show(); });
+  if (frame_pace_.period() > FramePace::Time::zero()) frame_wait_.emplace();
   Timer1.set_interval(1);
 }
 
+// Once, at load: monitors that come or go while the saver runs are not followed, and the
+// disks stay inside the window whatever the system says later.
+void Vortelo_S::find_monitors() {
+  POINT origin{0, 0};
+  ClientToScreen(hwnd(), &origin);
+  std::vector<Area> screen_monitors;
+  for (const RECT& monitor : runtime::monitors()) screen_monitors.push_back(area_of(monitor));
+  monitors_ = monitors_in_window(screen_monitors, {origin.x, origin.y, scale_width(), scale_height()});
+}
+
+const std::vector<Area>& Vortelo_S::monitor_areas() {
+  // Without the monitors (their step failed) the window counts as one screen.
+  if (monitors_.empty()) monitors_ = {{0, 0, scale_width(), scale_height()}};
+  return monitors_;
+}
+
 void Vortelo_S::choose_places() {
+  const std::vector<Area>& monitors = monitor_areas();
   for (int i = 0; i < 2; ++i) {
     runtime::run_step([&] {
-      DiskX[i] = disk_edge(scale_width() - Master[i].scale_width(), runtime::shared_random().next());
-    });
-    runtime::run_step([&] {
-      DiskY[i] = disk_edge(scale_height() - Master[i].scale_height(), runtime::shared_random().next());
+      const Area& monitor = monitors[roamed_monitor(runs_, i, monitors.size())];
+      const double left = runtime::shared_random().next();
+      const double top = runtime::shared_random().next();
+      const DiskPlace place = place_on(monitor, Master[i].scale_width(), Master[i].scale_height(), left, top);
+      DiskX[i] = place.left;
+      DiskY[i] = place.top;
     });
   }
+  ++runs_;
 }
 
 void Vortelo_S::cut_square(int i) {
@@ -158,16 +187,34 @@ void Vortelo_S::mark(FrameStep step) {
   if (tuning_.probe) tuning_.probe->after(step);
 }
 
+void Vortelo_S::wait_for_next_frame() {
+  if (!frame_wait_) {
+    runtime::do_events();
+    return;
+  }
+  frame_wait_->until(frame_pace_.next_due(runtime::FrameWait::now()), [this] { return !loaded(); });
+}
+
 void Vortelo_S::Timer1_Timer() {
   RotationRun run(settings_.RotationSpeed, settings_.RotationCount);
-  while (const auto a = run.next()) {
+  std::optional<std::int16_t> a = run.next();
+  // The pace goes on across runs: the change of places counts against the wait for the
+  // run's first frame, which keeps the period after the last one when the change is quick.
+  if (a && frame_wait_) wait_for_next_frame();
+  if (!loaded()) return;
+  while (a) {
     DiskEngine(0).ASM_Rotate(*a, settings_.AntiAliasOn, true, 0);
     DiskEngine(1).ASM_Rotate(second_disk_angle(*a), settings_.AntiAliasOn, true, 0);
     mark(FrameStep::Rotated);
     show_frame(0);
     show_frame(1);
     mark(FrameStep::Shown);
-    runtime::do_events();
+    a = run.next();
+    if (a) {
+      wait_for_next_frame();
+    } else {
+      runtime::do_events();  // the run's last frame: the next run waits for its first
+    }
     mark(FrameStep::Yielded);
     // Closed from outside during the yield: the run has nothing left to draw on.
     if (!loaded()) return;
@@ -207,6 +254,7 @@ void Vortelo_S::ExitSaver() {
 
 void Vortelo_S::on_unload() {
   Timer1.set_enabled(false);
+  frame_wait_.reset();
   for (int i = 0; i < 2; ++i) {
     DiskRegion[i].reset();  // only a region no window took is still held
     disk_engines_[i].reset();

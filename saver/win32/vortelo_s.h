@@ -5,12 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "effects/win32/cls_asm_pic.h"
 #include "runtime/win32/controls.h"
 #include "runtime/win32/form.h"
+#include "runtime/win32/frame_wait.h"
 #include "runtime/win32/gdi_scope.h"
 #include "runtime/win32/timer.h"
+#include "saver/portable/disk_places.h"
+#include "saver/portable/frame_pace.h"
 #include "saver/portable/saver_settings.h"
 #include "saver/win32/frame_probe.h"
 #include "saver/win32/saver_session.h"
@@ -33,16 +37,21 @@ class Vortelo_S final : public runtime::Form {
   void Timer1_Timer();
   void ExitSaver();
 
+  void find_monitors();
+  const std::vector<Area>& monitor_areas();
   void choose_places();
   void cut_square(int i);
   void bind(int i);
   void show_frame(int p);
   effects::clsASMpic& DiskEngine(int i);
   void mark(FrameStep step);
+  // Handles pending messages and, when frames are paced, waits for the next frame's time.
+  void wait_for_next_frame();
 
   const SaverSettings settings_;
   SaverSession& session_;
   SaverTuning tuning_;
+  FramePace frame_pace_;  // period zero: frames follow each other at once
 
   runtime::PictureBox Display;
   runtime::PictureBox Pic_Orgn;
@@ -56,6 +65,10 @@ class Vortelo_S final : public runtime::Form {
   std::array<std::int16_t, 2> DiskY{};
   // Held only until SetWindowRgn takes it; from then on the disk window owns its region.
   std::array<runtime::GdiObject<HRGN>, 2> DiskRegion;
+
+  std::vector<Area> monitors_;  // in the window's pixels, the primary first
+  std::size_t runs_ = 0;        // places chosen so far: decides the monitor each disk roams
+  std::optional<runtime::FrameWait> frame_wait_;  // while loaded, when frames are paced
 };
 
 }  // namespace saver

@@ -1,9 +1,10 @@
 """Fixtures of the end-to-end tests.
 
-`machine` gives a test a Machine (tests/support/harness): an Xvfb display showing a known
+`machine` gives a test a Machine (tests/support/harness): an X display showing a known
 desktop picture and a Wine prefix with its own wineserver. Machines are shared between tests
 with the same screen and checked after each test; a test that leaves a program or a window
-behind gets its machine reset. Markers:
+behind gets its machine reset. Parametrizing `machine` indirectly with a Screen gives that
+screen, e.g. harness.screen.TWO_MONITORS for two monitors (on Xorg). Markers:
   @pytest.mark.screen(width, height, depth=24)  another screen than 1024x768x24
   @pytest.mark.private_wine                     a machine of its own, for tests that observe
                                                 state shared within a wineserver (the
@@ -69,7 +70,7 @@ class MachinePool:
 
     def get(self, screen):
         if screen not in self._machines:
-            name = f"shared-{screen.width}x{screen.height}x{screen.depth}"
+            name = f"shared-{screen.label}"
             self._machines[screen] = Machine(self._work_dir / name, screen)
         return self._machines[screen]
 

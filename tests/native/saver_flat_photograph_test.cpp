@@ -34,11 +34,11 @@ constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kTeal = 0x808000;
 // Two monitors side by side in a 30 x 10 photograph, the second shorter: rows 6 to 9 of
 // columns 20 to 29 lie on no monitor.
-const std::vector<PixelRect> kTwoMonitors{{0, 0, 20, 10}, {20, 0, 30, 6}};
+const std::vector<Area> kTwoMonitors{{0, 0, 20, 10}, {20, 0, 10, 6}};
 
 struct Case {
   std::string name;
-  std::vector<PixelRect> monitors;
+  std::vector<Area> monitors;
   void (*change)(Photograph&);
   bool flat;
 };
@@ -64,9 +64,9 @@ TEST(FlatPhotograph, OneColourMeansEveryPixelOfEveryMonitor) {
        },
        false},
       {"a different pixel on no monitor", kTwoMonitors, [](Photograph& p) { p.set(25, 8, kBlack); }, true},
-      {"a monitor reaching past the photograph", {{-5, -5, 40, 40}}, [](Photograph&) {}, true},
+      {"a monitor reaching past the photograph", {{-5, -5, 45, 45}}, [](Photograph&) {}, true},
       {"no monitor", {}, [](Photograph&) {}, false},
-      {"monitors beside the photograph", {{30, 0, 60, 10}, {0, -10, 30, 0}}, [](Photograph&) {}, false},
+      {"monitors beside the photograph", {{30, 0, 30, 10}, {0, -10, 30, 10}}, [](Photograph&) {}, false},
   };
   for (const Case& c : cases) {
     Photograph photograph(30, 10, kTeal);

@@ -18,10 +18,10 @@ using test_support::read_pixels;
 constexpr COLORREF kFlat = RGB(0, 0x80, 0x80);
 // Two monitors of one size side by side and a third, smaller one below the first; the
 // rest of the 128 x 96 surface lies on no monitor.
-const std::vector<PixelRect> kMonitors{{0, 0, 64, 48}, {64, 0, 128, 48}, {0, 48, 40, 78}};
+const std::vector<Area> kMonitors{{0, 0, 64, 48}, {64, 0, 64, 48}, {0, 48, 40, 30}};
 
-Pixels pixels_of(const runtime::Surface& surface, const PixelRect& r) {
-  return read_pixels(surface.dc(), r.left, r.top, r.width(), r.height());
+Pixels pixels_of(const runtime::Surface& surface, const Area& r) {
+  return read_pixels(surface.dc(), r.left, r.top, r.width, r.height);
 }
 
 std::size_t colours_in(const Pixels& pixels) { return std::set<COLORREF>(pixels.begin(), pixels.end()).size(); }
@@ -36,8 +36,8 @@ TEST(StandInPicture, AFlatPhotographGetsThePictureOnEachMonitorAndNowhereElse) {
   // Each monitor gets the whole picture laid over it, not its slice of one picture over all.
   EXPECT_EQ(pixels_of(surface, kMonitors[1]), first) << "two monitors of one size should show the same picture";
   EXPECT_GT(colours_in(pixels_of(surface, kMonitors[2])), 20u);
-  for (const PixelRect& off : {PixelRect{40, 48, 128, 96}, PixelRect{0, 78, 40, 96}}) {
-    EXPECT_EQ(pixels_of(surface, off), Pixels(std::size_t(off.width()) * off.height(), kFlat))
+  for (const Area& off : {Area{40, 48, 88, 48}, Area{0, 78, 40, 18}}) {
+    EXPECT_EQ(pixels_of(surface, off), Pixels(std::size_t(off.width) * off.height, kFlat))
         << "the surface off every monitor should keep its photograph, at " << off.left << "," << off.top;
   }
 }

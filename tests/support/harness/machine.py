@@ -110,7 +110,8 @@ class Program:
 
 
 class Machine:
-    """Xvfb + desktop picture + Wine prefix; `close()` leaves nothing running."""
+    """An X server (Xvfb, or Xorg for several monitors) + desktop picture over the whole root +
+    Wine prefix; `close()` leaves nothing running."""
 
     def __init__(self, work_dir, screen=Screen()):
         self.screen = screen
@@ -171,6 +172,17 @@ class Machine:
         if settings is not None:
             (folder / FILE_NAME).write_bytes(settings_bytes(settings))
         return self.start(exe, *arguments, folder=folder, locale=locale)
+
+    def show_picture(self, picture, x, y):
+        """Shows `picture` (Pillow) at x, y of the X root in a borderless window of another
+        (non-Windows) program, as a window left open on the desktop. Returns its process,
+        which ends with the machine's programs."""
+        path = self._run_folder() / "picture.png"
+        picture.save(path)
+        process = Process(["display", "-geometry", f"+{x}+{y}", "-borderwidth", "0", path], env=self.x11.env,
+                          log_stem=path.with_suffix(""))
+        self._programs.append(process)
+        return process
 
     def helper_output(self, name, *arguments, timeout=20):
         """Runs a helper program to its end and returns what it printed (CRLF turned to LF)."""

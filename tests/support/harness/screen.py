@@ -1,4 +1,5 @@
-"""The size and colour depth of a test display, and the desktop picture shown on it."""
+"""The size and colour depth of a test display, its monitors, and the desktop picture shown
+on it."""
 from dataclasses import dataclass
 
 import numpy as np
@@ -7,13 +8,53 @@ from PIL import Image
 
 @dataclass(frozen=True)
 class Screen:
+    """A display of `width` x `height` pixels (the whole X root window). `monitors`, when
+    given, is a tuple of (x, y, width, height) rectangles in X root coordinates, the primary
+    first; the root must hold them all. Without it the display is one monitor."""
     width: int = 1024
     height: int = 768
     depth: int = 24
+    monitors: tuple = None
+
+    def __post_init__(self):
+        for x, y, width, height in self.monitors or ():
+            if x < 0 or y < 0 or width <= 0 or height <= 0 or x + width > self.width or y + height > self.height:
+                raise ValueError(f"the monitor {(x, y, width, height)} does not lie on a {self.width} x "
+                                 f"{self.height} root")
 
     @property
     def xvfb_geometry(self):
         return f"{self.width}x{self.height}x{self.depth}"
+
+    @property
+    def label(self):
+        """A name for the screen, different for different screens: e.g. 1024x768x24, or with
+        its monitors 1824x768x24-1024x768+0+0-800x600+1024+0."""
+        monitors = "".join(f"-{w}x{h}+{x}+{y}" for x, y, w, h in self.monitors or ())
+        return f"{self.width}x{self.height}x{self.depth}{monitors}"
+
+    @property
+    def monitor_rects(self):
+        """Every monitor's (x, y, width, height) in X root coordinates, the primary first."""
+        return self.monitors or ((0, 0, self.width, self.height),)
+
+    @property
+    def several_monitors(self):
+        return len(self.monitor_rects) > 1
+
+    @property
+    def windows_origin(self):
+        """Where the X root's top-left lies in Windows' screen coordinates: the primary
+        monitor's top-left is Windows' 0, 0, so a monitor left of or above it has negative
+        coordinates there."""
+        x, y, _, _ = self.monitor_rects[0]
+        return -x, -y
+
+
+# The two layouts of the tests with several monitors: a 1024 x 768 primary with an
+# 800 x 600 monitor right of it, or left of it (Windows then sees that one at -800, 0).
+TWO_MONITORS = Screen(1824, 768, monitors=((0, 0, 1024, 768), (1024, 0, 800, 600)))
+TWO_MONITORS_LEFT = Screen(1824, 768, monitors=((800, 0, 1024, 768), (0, 0, 800, 600)))
 
 
 def desktop_picture(screen):

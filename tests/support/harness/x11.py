@@ -64,7 +64,9 @@ class X11:
         self._xdotool("type", "--delay", 5, "--", text)
 
     def move_pointer(self, x, y):
-        self._xdotool("mousemove", "--sync", x, y)
+        # --sync waits for the pointer to move, and so for many seconds when it is there already.
+        if self.pointer() != (x, y):
+            self._xdotool("mousemove", "--sync", x, y)
 
     def click(self, x=None, y=None, button=1):
         if x is not None:
