@@ -1,6 +1,9 @@
 #pragma once
 // A seam for measuring the saver's cycle: the benchmark program fixes the disks' sides
 // and is told when each part of a frame is done. The program itself uses neither.
+#include <chrono>
+#include <optional>
+
 namespace saver {
 
 enum class FrameStep {
@@ -20,6 +23,9 @@ class FrameProbe {
 struct SaverTuning {
   int fixed_side = 0;  // 0: random sides
   FrameProbe* probe = nullptr;
+  std::optional<std::chrono::microseconds> frame_period;
+  // unset: the saver's own pace (at most 60 frames a second);
+  // zero: no pacing at all (benchmarks only); positive: frames spaced by that period (tests only)
 };
 
 }  // namespace saver
