@@ -79,8 +79,9 @@ class ProcessorWatch:
     def __init__(self, machine, program):
         self.machine = machine
         self.program = program
+        x_server = getattr(machine.xserver, "process", None)
         self.pids = {"saver": program.pid, "wineserver": wineserver_pid(machine),
-                     "X server": machine.xserver.process.pid}
+                     "X server": x_server.pid if x_server else None}
         self.readings = []  # (wall time, {name: processor seconds}) while the window shows
 
     def follow(self, timeout):
