@@ -1,6 +1,7 @@
 #pragma once
-// A seam for measuring the saver's cycle: the benchmark program fixes the disks' sides
-// and is told when each part of a frame is done. The program itself uses neither.
+// A seam for measuring the saver's cycle: the benchmark program and the tests' frame
+// counter fix the disks' sides, set the pace of the frames and are told when each part of
+// a frame is done. The program itself uses none of it.
 #include <chrono>
 #include <optional>
 
@@ -23,9 +24,9 @@ class FrameProbe {
 struct SaverTuning {
   int fixed_side = 0;  // 0: random sides
   FrameProbe* probe = nullptr;
+  // unset: the saver's own pace (at most 60 frames a second); zero: no pacing at all
+  // (benchmarks only); positive: frames spaced by that period (tests only)
   std::optional<std::chrono::microseconds> frame_period;
-  // unset: the saver's own pace (at most 60 frames a second);
-  // zero: no pacing at all (benchmarks only); positive: frames spaced by that period (tests only)
 };
 
 }  // namespace saver
