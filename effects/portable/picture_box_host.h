@@ -5,9 +5,9 @@
 // The engine (picture_engine.h) does all the work of the picture-effects class that
 // needs no window system: the pixel store, binding, undo and reset, the effect members
 // and their routines. A class over a real picture box implements this interface
-// (size from the box's outer size, GetDeviceCaps for the depth, GetDIBits to read,
-// StretchDIBits to draw, MessageBox for messages); tests and the command-line program
-// implement it in memory.
+// (size from the box's outer size, GetDeviceCaps for the depth, rows copied from and to
+// its surface, MessageBox for messages); tests and the command-line program implement it
+// in memory.
 //
 // Memory layout of every picture crossing this interface: width * height pixels of
 // four bytes (blue, green, red, a fourth byte never displayed), rows bottom-up, no row

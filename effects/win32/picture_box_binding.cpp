@@ -13,6 +13,10 @@
 namespace effects {
 namespace {
 
+std::size_t bytes_of(PixelSize size) {
+  return size.width > 0 && size.height > 0 ? std::size_t(size.width) * std::size_t(size.height) * 4 : 0;
+}
+
 BITMAPINFOHEADER dib_header(int width, int height) {
   BITMAPINFOHEADER header{};
   header.biSize = sizeof header;
@@ -24,6 +28,20 @@ BITMAPINFOHEADER dib_header(int width, int height) {
   header.biSizeImage = DWORD(std::abs(height)) * ((DWORD(width) * 32 + 31) / 32) * 4;
   return header;
 }
+
+// Copies the overlap of two pictures in the buffers' layout with their top-left corners
+// together, so a surface of another size than the box (a box with a border, say) keeps its
+// picture where it was. Rows run bottom-up, so the top rows are the last ones of each.
+void copy_top_left(std::span<const std::uint8_t> from, PixelSize from_size, std::span<std::uint8_t> to,
+                   PixelSize to_size) {
+  const std::size_t row_bytes = std::size_t(std::min(from_size.width, to_size.width)) * 4;
+  for (int row = 1; row <= std::min(from_size.height, to_size.height); ++row) {
+    std::memcpy(to.data() + std::size_t(to_size.height - row) * to_size.width * 4,
+                from.data() + std::size_t(from_size.height - row) * from_size.width * 4, row_bytes);
+  }
+}
+
+PixelSize size_of(const runtime::Surface& surface) { return {surface.width(), surface.height()}; }
 
 }  // namespace
 
@@ -39,48 +57,52 @@ int PictureBoxBinding::bits_per_pixel() const { return GetDeviceCaps(box_.surfac
 std::uint32_t PictureBoxBinding::background_colour() const { return box_.back_color(); }
 
 bool PictureBoxBinding::read_picture(std::span<std::uint8_t> buffer) {
-  const HBITMAP image = box_.surface().bitmap();
-  BITMAP facts{};
-  if (!image || GetObjectA(image, sizeof facts, &facts) != sizeof facts) return false;
+  runtime::Surface& surface = box_.surface();
   const PixelSize size = pixel_size();
-  if (buffer.size() != std::size_t(size.width) * size.height * 4) return false;
-
-  runtime::MemoryDC dc(nullptr);
-  if (!dc.get()) return false;
-  runtime::ScopedSelectObject select(dc.get(), image);
-  BITMAPINFOHEADER header = dib_header(facts.bmWidth, facts.bmHeight);
-  if (facts.bmWidth == size.width && facts.bmHeight == size.height) {
-    GetDIBits(dc.get(), image, 0, UINT(size.height), buffer.data(), reinterpret_cast<BITMAPINFO*>(&header),
-              DIB_PAL_COLORS);
+  if (!surface.bitmap() || buffer.size() != bytes_of(size)) return false;
+  if (const std::span<std::uint8_t> pixels = surface.pixels(); !pixels.empty()) {
+    copy_top_left(pixels, size_of(surface), buffer, size);
     return true;
   }
-  // An image of another size than the box (a box with a border, say): read it whole and
-  // copy the overlap row by row with the top-left corners together, so the read stays
-  // inside the buffer and drawing the buffer back shows the picture where it was.
-  std::vector<std::uint8_t> image_bits(std::size_t(facts.bmWidth) * 4 * facts.bmHeight);
-  GetDIBits(dc.get(), image, 0, UINT(facts.bmHeight), image_bits.data(), reinterpret_cast<BITMAPINFO*>(&header),
-            DIB_PAL_COLORS);
-  const std::size_t row_bytes = std::size_t(std::min<int>(facts.bmWidth, size.width)) * 4;
-  // Rows run bottom-up, so the top rows are the last ones of each.
-  for (int row = 1; row <= std::min<int>(facts.bmHeight, size.height); ++row) {
-    std::memcpy(buffer.data() + std::size_t(size.height - row) * size.width * 4,
-                image_bits.data() + std::size_t(facts.bmHeight - row) * facts.bmWidth * 4, row_bytes);
+  return read_converted(buffer, size);
+}
+
+bool PictureBoxBinding::read_converted(std::span<std::uint8_t> buffer, PixelSize size) {
+  const runtime::Surface& surface = box_.surface();
+  runtime::MemoryDC dc(nullptr);
+  if (!dc.get()) return false;
+  runtime::ScopedSelectObject select(dc.get(), surface.bitmap());
+  BITMAPINFOHEADER header = dib_header(surface.width(), surface.height());
+  const auto read = [&](std::uint8_t* into) {
+    GetDIBits(dc.get(), surface.bitmap(), 0, UINT(surface.height()), into, reinterpret_cast<BITMAPINFO*>(&header),
+              DIB_PAL_COLORS);
+  };
+  if (surface.width() == size.width && surface.height() == size.height) {
+    read(buffer.data());
+    return true;
   }
+  std::vector<std::uint8_t> image_bits(bytes_of(size_of(surface)));
+  read(image_bits.data());
+  copy_top_left(image_bits, size_of(surface), buffer, size);
   return true;
 }
 
 bool PictureBoxBinding::draw(std::span<const std::uint8_t> buffer, PixelSize size) {
   box_.clear_picture();
+  runtime::Surface& surface = box_.surface();
   // A box larger than the picture shows its back colour around it, not an older drawing.
-  if (box_.surface().width() > size.width || box_.surface().height() > size.height) {
-    box_.surface().clear(box_.back_color());
-  }
+  surface.fill(RECT{size.width, 0, surface.width(), surface.height()}, box_.back_color());
+  surface.fill(RECT{0, size.height, std::min(size.width, surface.width()), surface.height()}, box_.back_color());
   box_.set_visible(true);
-  BITMAPINFOHEADER header = dib_header(size.width, size.height);
-  const int lines = StretchDIBits(box_.surface().dc(), 0, 0, size.width, size.height, 0, 0, size.width,
-                                  size.height, buffer.data(), reinterpret_cast<BITMAPINFO*>(&header),
-                                  DIB_PAL_COLORS, SRCCOPY);
-  if (lines == 0) return false;
+  if (bytes_of(size) == 0 || buffer.size() < bytes_of(size)) return false;
+  if (const std::span<std::uint8_t> pixels = surface.pixels(); !pixels.empty()) {
+    copy_top_left(buffer, size, pixels, size_of(surface));
+  } else {
+    BITMAPINFOHEADER header = dib_header(size.width, size.height);
+    const int lines = StretchDIBits(surface.dc(), 0, 0, size.width, size.height, 0, 0, size.width, size.height,
+                                    buffer.data(), reinterpret_cast<BITMAPINFO*>(&header), DIB_PAL_COLORS, SRCCOPY);
+    if (lines == 0) return false;
+  }
   box_.refresh();
   return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A real picture box as the engine's PictureBoxHost: one GetDIBits reads its whole
-// persistent image, one StretchDIBits draws a whole buffer into it.
+// A real picture box as the engine's PictureBoxHost. Where the box's persistent surface is a
+// 32-bit section in the buffers' own layout (runtime/win32/surface.h), reading and drawing a
+// picture is a copy of rows; on screens of other depths one GetDIBits reads the surface and
+// one StretchDIBits draws into it, converting to and from the screen's format.
 #include "effects/portable/picture_box_host.h"
 #include "runtime/win32/controls.h"
 
@@ -19,6 +21,8 @@ class PictureBoxBinding final : public PictureBoxHost {
   runtime::PictureBox& box() const { return box_; }
 
  private:
+  bool read_converted(std::span<std::uint8_t> buffer, PixelSize size);
+
   runtime::PictureBox& box_;
 };
 

@@ -79,10 +79,14 @@ void ChildControl::move(double left, double top, double width, double height) {
 }
 
 void ChildControl::move(double left, double top) {
-  if (exists()) {
-    SetWindowPos(hwnd(), nullptr, to_pixels_x(left), to_pixels_y(top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  if (!exists()) return;
+  const int x = to_pixels_x(left);
+  const int y = to_pixels_y(top);
+  // The saver places its disks every frame; a window put where it already is still costs a
+  // round of window messages.
+  const RECT now = rect_in_parent();
+  if (now.left == x && now.top == y) return;
+  SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ChildControl::resize(double width, double height) {

@@ -1,12 +1,15 @@
-// saver_bench [--frames N] [--nearest]
+// saver_bench [--seconds S] [--frames N] [--nearest] [--unpaced]
 //
 // Measures the saver's real cycle: the saver window runs its runs at the default speed 10
-// and count 1, with both disks 512 pixels across (the largest, and so the slowest), for N
-// frames (default 370: ten runs) and is then closed by a WM_CLOSE the frame probe posts.
-// Prints frames per second and the time of one frame split into its parts. Meant for a
-// 1024 x 768 screen under Wine: tools/run_saver_bench.py sets that up.
+// and count 1, with both disks 512 pixels across (the largest, and so the slowest), for S
+// seconds of frames (default 10; the frame that passes them is the last) or for N frames,
+// and is then closed by a WM_CLOSE the frame probe posts. Prints frames per second, the time
+// between frames and the time of one frame split into its parts. --unpaced switches the
+// saver's frame pacing off. Meant for a 1024 x 768 screen (or two monitors) under Wine:
+// tools/run_saver_bench.py sets that up, and measures the processor time from outside.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,22 +39,33 @@ constexpr int kDrawRepeats = 200;
 double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 struct Options {
-  int frames = 370;
+  int frames = 0;        // 0: as many as the seconds take
+  double seconds = 10;   // 0: as many as the frames
   bool anti_alias = true;
+  bool paced = true;
 };
 
 bool parse(int argc, wchar_t** argv, Options& options) {
+  bool frames_given = false;
+  bool seconds_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::wstring_view argument = argv[i];
     if (argument == L"--nearest") {
       options.anti_alias = false;
+    } else if (argument == L"--unpaced") {
+      options.paced = false;
     } else if (argument == L"--frames" && i + 1 < argc) {
       options.frames = int(std::wcstol(argv[++i], nullptr, 10));
+      frames_given = true;
+    } else if (argument == L"--seconds" && i + 1 < argc) {
+      options.seconds = std::wcstod(argv[++i], nullptr);
+      seconds_given = true;
     } else {
       return false;
     }
   }
-  return options.frames >= 2;
+  if (frames_given && !seconds_given) options.seconds = 0;
+  return (!frames_given || options.frames >= 2) && (!seconds_given || options.seconds > 0);
 }
 
 int frames_per_run() {
@@ -64,9 +78,11 @@ int frames_per_run() {
 // Sums the parts of each frame from the saver's frame steps and closes the saver window
 // once the last frame has yielded. The first frame of a run follows the change of places
 // at the end of the run before (and the wait for the next tick), so it is summed apart.
+// The time between frames runs from one frame's disks shown to the next's, changes of
+// place included: what a viewer sees.
 class FrameTimer final : public saver::FrameProbe {
  public:
-  FrameTimer(int frames, int frames_per_run) : frames_(frames), frames_per_run_(frames_per_run) {}
+  FrameTimer(const Options& options, int frames_per_run) : options_(options), frames_per_run_(frames_per_run) {}
 
   void watch(HWND saver) { saver_ = saver; }
 
@@ -74,7 +90,7 @@ class FrameTimer final : public saver::FrameProbe {
     const Clock::time_point now = Clock::now();
     const Clock::duration part = now - last_;
     last_ = now;
-    if (frame_ > frames_) return;  // the saver is closing
+    if (closing_) return;
     switch (step) {
       case saver::FrameStep::Rotated:
         ++frame_;
@@ -88,7 +104,13 @@ class FrameTimer final : public saver::FrameProbe {
         }
         break;
       case saver::FrameStep::Shown:
-        if (frame_ > 1) blits_ += part;
+        if (frame_ > 1) {
+          blits_ += part;
+          const Clock::duration gap = now - last_shown_;
+          gaps_ += gap;
+          worst_gap_ = std::max(worst_gap_, gap);
+        }
+        last_shown_ = now;
         break;
       case saver::FrameStep::Yielded:
         if (frame_ == 1) {
@@ -96,25 +118,30 @@ class FrameTimer final : public saver::FrameProbe {
         } else {
           yields_ += part;
         }
-        if (frame_ == frames_) {
+        if (frame_ > 1 && done(now)) {
           last_yield_ = now;
+          closing_ = true;
           PostMessageW(saver_, WM_CLOSE, 0, 0);
-          ++frame_;
         }
         break;
     }
   }
 
-  void print(const Options& options, double draw_one_box) const {
-    const int measured = frames_ - 1;  // the first frame only starts the clock
+  void print(double draw_one_box) const {
+    const int measured = frame_ - 1;  // the first frame only starts the clock
     const double total = milliseconds(last_yield_ - first_yield_);
     const double turning = milliseconds(turning_) / turning_count_;
     const double draws = 2 * draw_one_box;
-    std::printf("saver cycle: %d frames on a %d x %d screen, both disks %d x %d, speed %d, count %d, %s\n",
-                frames_, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), kSide, kSide, kSpeed, kCount,
-                options.anti_alias ? "bilinear" : "nearest pixel");
+    std::printf("saver cycle: %d frames on a %d x %d screen (virtual screen %d x %d, %d monitors), both disks "
+                "%d x %d, speed %d, count %d, %s, %s\n",
+                frame_, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN),
+                GetSystemMetrics(SM_CMONITORS), kSide, kSide, kSpeed, kCount,
+                options_.anti_alias ? "bilinear" : "nearest pixel", options_.paced ? "paced" : "unpaced");
     std::printf("frames per second: %.1f (%.2f ms a frame, changes of place included)\n",
                 measured * 1000 / total, total / measured);
+    std::printf("time between frames: mean %.2f ms, worst %.2f ms\n", milliseconds(gaps_) / measured,
+                milliseconds(worst_gap_));
     std::printf("one frame inside a run (mean of %d):\n", turning_count_);
     std::printf("  rotation of both disks  %7.3f ms  = measured rotate+draw %.3f ms - 2 x draw %.3f ms\n",
                 turning - draws, turning, draw_one_box);
@@ -130,13 +157,19 @@ class FrameTimer final : public saver::FrameProbe {
   }
 
  private:
-  const int frames_;
+  bool done(Clock::time_point now) const {
+    if (options_.frames > 0 && frame_ >= options_.frames) return true;
+    return options_.seconds > 0 && std::chrono::duration<double>(now - first_yield_).count() >= options_.seconds;
+  }
+
+  const Options options_;
   const int frames_per_run_;
   HWND saver_ = nullptr;
   int frame_ = 0;
+  bool closing_ = false;
   Clock::time_point last_ = Clock::now();
-  Clock::time_point first_yield_{}, last_yield_{};
-  Clock::duration turning_{}, blits_{}, yields_{}, run_changes_{};
+  Clock::time_point first_yield_{}, last_yield_{}, last_shown_{};
+  Clock::duration turning_{}, blits_{}, yields_{}, run_changes_{}, gaps_{}, worst_gap_{};
   int turning_count_ = 0;
   int run_change_count_ = 0;
 };
@@ -197,18 +230,23 @@ class UntouchedSystem : public saver::SaverSession {
 int wmain(int argc, wchar_t** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: saver_bench [--frames N (2 or more)] [--nearest]\n");
+    std::fprintf(stderr, "usage: saver_bench [--seconds S (default 10)] [--frames N (2 or more)] [--nearest] "
+                         "[--unpaced]\n");
     return 2;
   }
   const saver::SaverSettings settings{kSpeed, kCount, options.anti_alias};
   UntouchedSystem session;
-  FrameTimer timer(options.frames, frames_per_run());
+  FrameTimer timer(options, frames_per_run());
+  saver::SaverTuning tuning;
+  tuning.fixed_side = kSide;
+  tuning.probe = &timer;
+  if (!options.paced) tuning.frame_period = std::chrono::microseconds(0);
   {
-    saver::Vortelo_S saver(settings, session, {kSide, &timer});
+    saver::Vortelo_S saver(settings, session, tuning);
     saver.load();
     timer.watch(saver.hwnd());
     runtime::run_message_loop();
   }
-  timer.print(options, time_box_draw());
+  timer.print(time_box_draw());
   return 0;
 }
