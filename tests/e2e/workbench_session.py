@@ -1,7 +1,6 @@
 """VorteloFx.exe on a test machine, driven as a user would: its menus by their access keys,
 the real common dialogs by typing a path and pressing Enter, and its picture box read from
 screenshots, always by polling with a deadline."""
-import time
 from pathlib import Path
 
 import numpy as np
@@ -170,8 +169,12 @@ class Workbench(DialogDriver):
 
     # The menus, by their access keys.
     def command(self, menu_key, command_key):
+        # The drop-down takes the next key only once it is open, and it opens as a window
+        # of the program's own: wait for that window rather than for a fixed time.
+        before = set(self.x11.windows(pid=self.program.pid))
         self.x11.key(f"alt+{menu_key}")
-        time.sleep(0.2)  # the drop-down takes the next key once it is open
+        wait_until(lambda: set(self.x11.windows(pid=self.program.pid)) - before, 10,
+                   lambda: f"the menu of alt+{menu_key} to open; shown: {self.x11.describe_windows()}")
         self.x11.key(command_key)
 
     def _answer_file_dialog(self, title, path):

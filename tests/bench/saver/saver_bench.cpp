@@ -26,6 +26,7 @@
 #include "saver/win32/frame_probe.h"
 #include "saver/win32/saver_session.h"
 #include "saver/win32/vortelo_s.h"
+#include "tests/support/win32/untouched_saver_session.h"
 
 namespace {
 
@@ -216,15 +217,6 @@ double time_box_draw() {
   return milliseconds(Clock::now() - start) / kDrawRepeats;
 }
 
-// The measured saver leaves the system as it is: no password step, nothing to give back.
-class UntouchedSystem : public saver::SaverSession {
- public:
-  bool asks_password() const override { return false; }
-  void show_pointer() override {}
-  void hide_pointer() override {}
-  void restore() override {}
-};
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -235,7 +227,7 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   const saver::SaverSettings settings{kSpeed, kCount, options.anti_alias};
-  UntouchedSystem session;
+  test_support::UntouchedSystem session;
   FrameTimer timer(options, frames_per_run());
   saver::SaverTuning tuning;
   tuning.fixed_side = kSide;
