@@ -83,10 +83,11 @@ void ChildControl::move(double left, double top) {
   const int x = to_pixels_x(left);
   const int y = to_pixels_y(top);
   // The saver places its disks every frame; a window put where it already is still costs a
-  // round of window messages.
+  // round of window messages. A moved control paints itself again from what it holds, so
+  // the system need not copy its old pixels along.
   const RECT now = rect_in_parent();
   if (now.left == x && now.top == y) return;
-  SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 void ChildControl::resize(double width, double height) {

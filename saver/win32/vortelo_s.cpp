@@ -221,8 +221,15 @@ void Vortelo_S::Timer1_Timer() {
   }
   runtime::reseed_from_time_of_day();
   choose_places();
-  copy_surface(Display, Display.scale_width(), Display.scale_height(), Pic_Orgn, 0, 0);
-  Display.refresh();
+  // The backdrop is drawn on only at load, and the disks are windows of their own above it,
+  // so once it has been restored from Pic_Orgn a further restore would copy the same pixels
+  // and repaint the whole screen for nothing. The first restore still runs: the backdrop's
+  // photograph was taken a moment after Pic_Orgn's and may differ from it.
+  if (!backdrop_restored_) {
+    copy_surface(Display, Display.scale_width(), Display.scale_height(), Pic_Orgn, 0, 0);
+    Display.refresh();
+    backdrop_restored_ = true;
+  }
   for (int i = 0; i < 2; ++i) {
     cut_square(i);
     Master[i].refresh();

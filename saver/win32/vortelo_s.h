@@ -66,6 +66,7 @@ class Vortelo_S final : public runtime::Form {
   // Held only until SetWindowRgn takes it; from then on the disk window owns its region.
   std::array<runtime::GdiObject<HRGN>, 2> DiskRegion;
 
+  bool backdrop_restored_ = false;  // Display holds exactly Pic_Orgn's picture
   std::vector<Area> monitors_;  // in the window's pixels, the primary first
   std::size_t runs_ = 0;        // places chosen so far: decides the monitor each disk roams
   std::optional<runtime::FrameWait> frame_wait_;  // while loaded, when frames are paced
