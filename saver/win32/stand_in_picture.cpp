@@ -5,8 +5,10 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "resources/resource_names.h"
+#include "runtime/win32/dc_pixels.h"
 #include "runtime/win32/gdi_scope.h"
 #include "runtime/win32/picture_file.h"
 #include "runtime/win32/program.h"
@@ -66,24 +68,8 @@ std::optional<NaturalPicture> sample_picture(HDC like) {
 }
 
 bool shows_one_colour(HDC surface, int width, int height, std::span<const Area> monitors) {
-  if (width <= 0 || height <= 0) return false;
-  // A top-down 32-bit copy: GetDIBits would want the surface's bitmap out of its DC.
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  const runtime::GdiObject<HBITMAP> copy(CreateDIBSection(surface, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  const runtime::MemoryDC dc(surface);
-  if (!copy || !bits || !dc.get()) return false;
-  const runtime::ScopedSelectObject selected(dc.get(), copy.get());
-  if (!BitBlt(dc.get(), 0, 0, width, height, surface, 0, 0, SRCCOPY)) return false;
-  GdiFlush();
-  const std::span<const std::uint8_t> bytes(static_cast<const std::uint8_t*>(bits), std::size_t(width) * height * 4);
-  return one_colour_everywhere({bytes, width, height}, monitors);
+  const std::vector<std::uint8_t> bytes = runtime::copy_bgrx(surface, 0, 0, width, height);
+  return !bytes.empty() && one_colour_everywhere({bytes, width, height}, monitors);
 }
 
 void lay_over_monitors(HDC surface, const NaturalPicture& picture, std::span<const Area> monitors) {

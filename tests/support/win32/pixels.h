@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/win32/dc_pixels.h"
 #include "runtime/win32/gdi_scope.h"
 #include "tests/support/win32/pump.h"
 
@@ -21,28 +22,11 @@ namespace test_support {
 
 using Pixels = std::vector<COLORREF>;  // rows top first
 
-// The pixels of `source` in the given rectangle; empty when the DIB cannot be made.
+// The pixels of `source` in the given rectangle; empty when they cannot be copied.
 inline Pixels read_pixels(HDC source, int left, int top, int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  runtime::GdiObject<HBITMAP> dib(CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  const runtime::MemoryDC memory(source);
+  const std::vector<std::uint8_t> bytes = runtime::copy_bgrx(source, left, top, width, height);
   Pixels pixels;
-  if (!dib || !memory.get()) return pixels;
-  {
-    const runtime::ScopedSelectObject selected(memory.get(), dib.get());
-    BitBlt(memory.get(), 0, 0, width, height, source, left, top, SRCCOPY);
-  }
-  GdiFlush();
-  const auto* quads = static_cast<const RGBQUAD*>(bits);
-  for (int i = 0; i < width * height; ++i) {
-    pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
-  }
+  for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) pixels.push_back(RGB(bytes[i + 2], bytes[i + 1], bytes[i]));
   return pixels;
 }
 
