@@ -172,6 +172,7 @@ class Workbench(DialogDriver):
         # The drop-down takes the next key only once it is open, and it opens as a window
         # of the program's own: wait for that window rather than for a fixed time.
         before = set(self.x11.windows(pid=self.program.pid))
+        self.x11.focus(self.window)
         self.x11.key(f"alt+{menu_key}")
         wait_until(lambda: set(self.x11.windows(pid=self.program.pid)) - before, 10,
                    lambda: f"the menu of alt+{menu_key} to open; shown: {self.x11.describe_windows()}")
@@ -225,6 +226,7 @@ class Workbench(DialogDriver):
     def wait_fill_swatch(self, rgb):
         """Opens the Effects menu and waits for its fill command's swatch in this colour;
         closes the menu again and returns where the swatch showed."""
+        self.x11.focus(self.window)
         self.x11.key("alt+c")
         try:
             shot = self.machine.wait_for_screen(lambda shot: len(swatches(shot, rgb)) == 1,

@@ -55,6 +55,11 @@ class X11:
         """One line per shown, named window: for failure messages."""
         return [f"{w:#x} {self.caption(w)!r} at {self.geometry(w)}" for w in self.windows()]
 
+    def focus(self, window):
+        """Gives `window` the keyboard. Without a window manager the focus can fall back to
+        the root when a dialog closes, and keys then go to whatever lies under the pointer."""
+        self._xdotool("windowfocus", window, check=False)
+
     def key(self, *keys):
         """Key presses by X key name, e.g. key("space") or key("ctrl+a")."""
         self._xdotool("key", *keys)
