@@ -165,8 +165,11 @@ def test_the_effects_menu_shows_the_fill_colour(workbench):
 
 def test_the_fill_colour_comes_from_the_colour_dialog(workbench):
     chosen = (17, 203, 89)
-    workbench.pick_colour(chosen)
+    # Taken before the colour dialog opens: right after it closes the screen may still show
+    # some of it over the box. Picking a colour changes nothing in the box.
     loaded = workbench.shown()
+    workbench.pick_colour(chosen)
+    workbench.wait_view(View(loaded), what="the starting picture once the colour dialog has gone")
     workbench.rotate(45, anti_alias=False)
     workbench.wait_view(View(rotate(loaded, 45, colour=colour_number(chosen))),
                         what="the starting picture turned with the chosen fill colour")
