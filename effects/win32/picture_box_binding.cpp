@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "runtime/win32/bgrx_bitmap.h"
 #include "runtime/win32/gdi_scope.h"
 #include "runtime/win32/screen.h"
 
@@ -17,17 +18,6 @@ std::size_t bytes_of(PixelSize size) {
   return size.width > 0 && size.height > 0 ? std::size_t(size.width) * std::size_t(size.height) * 4 : 0;
 }
 
-BITMAPINFOHEADER dib_header(int width, int height) {
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof header;
-  header.biWidth = width;
-  header.biHeight = height;  // positive: rows bottom-up
-  header.biPlanes = 1;
-  header.biBitCount = 32;
-  header.biCompression = BI_RGB;
-  header.biSizeImage = DWORD(std::abs(height)) * ((DWORD(width) * 32 + 31) / 32) * 4;
-  return header;
-}
 
 // Copies the overlap of two pictures in the buffers' layout with their top-left corners
 // together, so a surface of another size than the box (a box with a border, say) keeps its
@@ -72,10 +62,9 @@ bool PictureBoxBinding::read_converted(std::span<std::uint8_t> buffer, PixelSize
   runtime::MemoryDC dc(nullptr);
   if (!dc.get()) return false;
   runtime::ScopedSelectObject select(dc.get(), surface.bitmap());
-  BITMAPINFOHEADER header = dib_header(surface.width(), surface.height());
+  BITMAPINFO info = runtime::bgrx_bitmap_info(surface.width(), surface.height());
   const auto read = [&](std::uint8_t* into) {
-    GetDIBits(dc.get(), surface.bitmap(), 0, UINT(surface.height()), into, reinterpret_cast<BITMAPINFO*>(&header),
-              DIB_PAL_COLORS);
+    GetDIBits(dc.get(), surface.bitmap(), 0, UINT(surface.height()), into, &info, DIB_PAL_COLORS);
   };
   if (surface.width() == size.width && surface.height() == size.height) {
     read(buffer.data());
@@ -98,9 +87,9 @@ bool PictureBoxBinding::draw(std::span<const std::uint8_t> buffer, PixelSize siz
   if (const std::span<std::uint8_t> pixels = surface.pixels(); !pixels.empty()) {
     copy_top_left(buffer, size, pixels, size_of(surface));
   } else {
-    BITMAPINFOHEADER header = dib_header(size.width, size.height);
+    const BITMAPINFO info = runtime::bgrx_bitmap_info(size.width, size.height);
     const int lines = StretchDIBits(surface.dc(), 0, 0, size.width, size.height, 0, 0, size.width, size.height,
-                                    buffer.data(), reinterpret_cast<BITMAPINFO*>(&header), DIB_PAL_COLORS, SRCCOPY);
+                                    buffer.data(), &info, DIB_PAL_COLORS, SRCCOPY);
     if (lines == 0) return false;
   }
   box_.refresh();

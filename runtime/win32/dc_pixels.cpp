@@ -2,19 +2,14 @@
 
 #include <cstring>
 
+#include "runtime/win32/bgrx_bitmap.h"
 #include "runtime/win32/gdi_scope.h"
 
 namespace runtime {
 
 std::vector<std::uint8_t> copy_bgrx(HDC source, int left, int top, int width, int height) {
   if (width <= 0 || height <= 0) return {};
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // negative: rows top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = bgrx_bitmap_info(width, -height);  // negative height: rows top-down
   void* bits = nullptr;
   const GdiObject<HBITMAP> copy(CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   const MemoryDC dc(source);

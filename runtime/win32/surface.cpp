@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/win32/bgrx_bitmap.h"
+
 namespace runtime {
 namespace {
 
@@ -19,13 +21,7 @@ struct NewBitmap {
 // A 32-bit bottom-up section where the screen has 32 bits a pixel, else a compatible bitmap.
 NewBitmap new_bitmap(HDC screen, int width, int height) {
   if (GetDeviceCaps(screen, BITSPIXEL) != 32) return {GdiObject<HBITMAP>(CreateCompatibleBitmap(screen, width, height))};
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;  // positive: rows bottom-up
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = bgrx_bitmap_info(width, height);  // positive height: rows bottom-up
   void* bits = nullptr;
   GdiObject<HBITMAP> section(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!section) return {};

@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "runtime/win32/bgrx_bitmap.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/screen.h"
 #include "tests/support/win32/host_look.h"
@@ -25,16 +26,7 @@ using Bytes = std::vector<std::uint8_t>;  // 32-bit DIB layout: rows bottom-up, 
 
 constexpr COLORREF kBack = RGB(0x24, 0x68, 0xAC);
 
-BITMAPINFO dib_info(PixelSize size) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.width;
-  info.bmiHeader.biHeight = size.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
+BITMAPINFO dib_info(PixelSize size) { return runtime::bgrx_bitmap_info(size.width, size.height); }
 
 Bytes random_bytes(PixelSize size, unsigned seed) {
   std::mt19937 generator(seed);

@@ -1,6 +1,7 @@
 // The persistent surface on a screen of 32 bits a pixel: its open rows are the bitmap GDI
 // draws on, in the engine's layout (bottom-up, no padding, B G R X), both ways, and a resize
 // keeps the top-left part that still fits.
+#include "runtime/win32/bgrx_bitmap.h"
 #include "runtime/win32/surface.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,7 @@ class SurfaceTest : public ::testing::Test {
 
 // The bitmap as GetDIBits gives it in the engine's layout, every byte.
 Bytes dib_bits(const Surface& surface) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = surface.width();
-  info.bmiHeader.biHeight = surface.height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = runtime::bgrx_bitmap_info(surface.width(), surface.height());
   Bytes bits(std::size_t(surface.width()) * surface.height() * 4);
   const ScopedGetDC screen(nullptr);
   GetDIBits(screen.get(), surface.bitmap(), 0, UINT(surface.height()), bits.data(), &info, DIB_RGB_COLORS);
