@@ -5,7 +5,6 @@
 #include "controls/portable/gradient_colour.h"
 #include "runtime/portable/step.h"
 #include "runtime/win32/program.h"
-#include "runtime/win32/screen.h"
 #include "runtime/win32/text.h"
 
 namespace controls {
@@ -30,14 +29,18 @@ const std::array<std::shared_ptr<const runtime::StoredPicture>, 6>& face_picture
   return pictures;
 }
 
-// A face picture and its pieces, in twips: 64 x 25 pixels, corners of four pixels.
-constexpr double kPictureWidth = 960;
-constexpr double kPictureHeight = 375;
-constexpr double kCorner = 60;
-constexpr double kMiddleWidth = kPictureWidth - 2 * kCorner;
-constexpr double kMiddleHeight = kPictureHeight - 2 * kCorner;
-constexpr double kRightPiece = kPictureWidth - kCorner;
-constexpr double kBottomPiece = kPictureHeight - kCorner;
+using runtime::Twips;
+
+// A face picture and its pieces: 64 x 25 pixels, corners of four pixels.
+constexpr Twips kPictureWidth(960);
+constexpr Twips kPictureHeight(375);
+constexpr Twips kCorner(60);
+constexpr Twips kMiddleWidth = kPictureWidth - 2 * kCorner;
+constexpr Twips kMiddleHeight = kPictureHeight - 2 * kCorner;
+constexpr Twips kRightPiece = kPictureWidth - kCorner;
+constexpr Twips kBottomPiece = kPictureHeight - kCorner;
+// The design offsets some pieces by one twip, less than a pixel at any usual DPI.
+constexpr Twips kTwip(1);
 
 constexpr char kTopColour[] = "&HFFFFFF";
 constexpr char kBottomColour[] = "&HC6C5D7";
@@ -124,29 +127,31 @@ void Command::PointerLeft() { take(CommandInput::PointerLeft); }
 
 void Command::PaintFace(Face face) {
   state_.highlight_gradient = gradient_reversed(state_);
-  const double width = inner_width();
-  const double height = inner_height();
+  const Twips width = inner_width();
+  const Twips height = inner_height();
   run_step([&] { surface().clear(back_color()); });
   run_step([&] { FillGradient(); });
 
   if (const auto& picture = face_pictures()[std::size_t(face)]) {
-    using Copy = PictureCopy;
+    using Copy = PictureCopy<Twips>;
+    const Twips zero{};
     const Copy pieces[] = {
-        {1, 1, {}, {}, 0, 0, kCorner, kCorner},                                                       // top-left corner
-        {kCorner, 1, width - 2 * kCorner, {}, kCorner, 1, kMiddleWidth, kCorner},                     // top edge
-        {width - kCorner, 1, {}, {}, kRightPiece, 1, kCorner, kCorner},                               // top-right corner
+        {kTwip, kTwip, {}, {}, zero, zero, kCorner, kCorner},                                          // top-left corner
+        {kCorner, kTwip, width - 2 * kCorner, {}, kCorner, kTwip, kMiddleWidth, kCorner},              // top edge
+        {width - kCorner, kTwip, {}, {}, kRightPiece, kTwip, kCorner, kCorner},                        // top-right corner
         {width - kCorner, kCorner, {}, height - 2 * kCorner, kRightPiece, kCorner, kCorner, kMiddleHeight},  // right edge
-        {width - kCorner, height - kCorner, {}, {}, kRightPiece, kBottomPiece, kCorner, kCorner},     // bottom-right corner
+        {width - kCorner, height - kCorner, {}, {}, kRightPiece, kBottomPiece, kCorner, kCorner},      // bottom-right corner
         {kCorner, height - kCorner, width - 2 * kCorner, {}, kCorner, kBottomPiece, kMiddleWidth, kCorner},  // bottom edge
-        {1, height - kCorner, {}, {}, 0, kBottomPiece, kCorner, kCorner},                             // bottom-left corner
-        {1, kCorner, {}, height - 2 * kCorner, 1, kCorner, kCorner, kMiddleHeight},                   // left edge
+        {kTwip, height - kCorner, {}, {}, zero, kBottomPiece, kCorner, kCorner},                       // bottom-left corner
+        {kTwip, kCorner, {}, height - 2 * kCorner, kTwip, kCorner, kCorner, kMiddleHeight},            // left edge
     };
     for (const Copy& piece : pieces) run_step([&] { paint_picture(*picture, piece); });
   }
   run_step([&] { refresh(); });
   run_step([&] {
-    const double label_height = runtime::screen_scale().twips_y(LblMsg.height());
-    LblMsg.move(0, to_pixels_y((height - label_height - 20) / 2), to_pixels_x(width), LblMsg.height());
+    const Twips label_height = runtime::twips_y(LblMsg.height());
+    const int top = runtime::whole_pixels_y((height - label_height - Twips(20)) / 2);
+    LblMsg.move(runtime::Place(0, top, runtime::whole_pixels_x(width), LblMsg.height()));
   });
   for (runtime::Line* line : {&LeftLine, &TopLine, &RightLine, &BottomLine}) line->set_visible(false);
 }
@@ -163,12 +168,10 @@ void Command::FillGradient() {
   };
   colour(vertices[0], top);
   colour(vertices[1], bottom);
-  set_scale_pixels(true);
-  vertices[1].x = LONG(inner_width()) - 1;
-  vertices[1].y = LONG(inner_height()) - 1;
+  vertices[1].x = LONG(scale_width()) - 1;
+  vertices[1].y = LONG(scale_height()) - 1;
   GRADIENT_RECT rect{1, 0};
   GradientFill(surface().dc(), vertices.data(), ULONG(vertices.size()), &rect, 1, GRADIENT_FILL_RECT_V);
-  set_scale_pixels(false);
   refresh();
 }
 

@@ -27,7 +27,7 @@ namespace controls {
 
 class Command : public runtime::UserControl {
  public:
-  // `look` places the button in its container's units.
+  // `look` places the button in its container's client area.
   Command(std::string name, runtime::ControlLook look);
 
   std::string_view type_name() const override { return "Vortelo.Command"; }

@@ -3,13 +3,12 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "runtime/portable/scale.h"
 #include "runtime/win32/bgrx_bitmap.h"
 #include "runtime/win32/gdi_scope.h"
-#include "runtime/win32/screen.h"
 
 namespace effects {
 namespace {
@@ -36,10 +35,9 @@ PixelSize size_of(const runtime::Surface& surface) { return {surface.width(), su
 }  // namespace
 
 PixelSize PictureBoxBinding::pixel_size() const {
-  // The outer size in twips over the twips per pixel: the box's outer size in pixels.
-  const double width = runtime::screen_scale().pixels_x(box_.width_twips());
-  const double height = runtime::screen_scale().pixels_y(box_.height_twips());
-  return {int(std::nearbyint(width)), int(std::nearbyint(height))};
+  // The box's outer size.
+  const runtime::PixelRect outer = box_.place<runtime::Pixels>();
+  return {runtime::whole_pixels(outer.width), runtime::whole_pixels(outer.height)};
 }
 
 int PictureBoxBinding::bits_per_pixel() const { return GetDeviceCaps(box_.surface().dc(), BITSPIXEL); }

@@ -45,8 +45,7 @@ std::vector<runtime::MenuTitle> menus() {
 runtime::FormLook look() {
   runtime::FormLook look;
   look.caption = caption;
-  look.width = 640 * 15;
-  look.height = 520 * 15;
+  look.place = runtime::twips(0, 0, 640 * 15, 520 * 15);
   return look;
 }
 
@@ -94,7 +93,7 @@ std::optional<double> ask(std::wstring_view title, const EffectParameter& parame
 }  // namespace
 
 WorkbenchForm::WorkbenchForm()
-    : MenuForm(look(), menus()), box_({0, 0, 0, 0, box_back_color}), fill_(std::int32_t(box_back_color)) {
+    : MenuForm(look(), menus()), box_({runtime::Place(), box_back_color}), fill_(std::int32_t(box_back_color)) {
   for (const EffectRow& row : effect_rows()) {
     std::vector<double> suggestions;
     for (const EffectParameter& parameter : row.parameters) suggestions.push_back(parameter.suggestion);
@@ -117,7 +116,7 @@ void WorkbenchForm::on_load() {
   show_fill_colour();
 }
 
-void WorkbenchForm::on_resize() { box_.move(0, 0, scale_width(), scale_height()); }
+void WorkbenchForm::on_resize() { box_.move(runtime::Place(0, 0, scale_width(), scale_height())); }
 
 void WorkbenchForm::on_menu(int id) {
   switch (id) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "runtime/win32/picture_file.h"
-#include "runtime/win32/screen.h"
 
 namespace runtime {
 namespace {
@@ -46,23 +45,10 @@ void set_key_preview(HWND form, bool key_preview) {
 
 void ChildControl::create_in(const Container& parent) {
   if (exists()) return;
-  twips_ = parent.places_in_twips();
   const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (look_.visible ? WS_VISIBLE : 0);
-  create(0, style, L"", parent.container_hwnd(), to_pixels_x(look_.left), to_pixels_y(look_.top),
-         to_pixels_x(look_.width), to_pixels_y(look_.height));
+  const Place& at = look_.place;
+  create(0, style, L"", parent.container_hwnd(), at.left, at.top, at.width, at.height);
 }
-
-int placed_pixels_x(bool in_twips, double units) {
-  return in_twips ? screen_scale().whole_pixels_x(units) : whole_pixels(units);
-}
-int placed_pixels_y(bool in_twips, double units) {
-  return in_twips ? screen_scale().whole_pixels_y(units) : whole_pixels(units);
-}
-
-int ChildControl::to_pixels_x(double units) const { return placed_pixels_x(twips_, units); }
-int ChildControl::to_pixels_y(double units) const { return placed_pixels_y(twips_, units); }
-double ChildControl::to_units_x(int pixels) const { return twips_ ? screen_scale().twips_x(pixels) : pixels; }
-double ChildControl::to_units_y(int pixels) const { return twips_ ? screen_scale().twips_y(pixels) : pixels; }
 
 RECT ChildControl::rect_in_parent() const {
   RECT rect{};
@@ -72,16 +58,12 @@ RECT ChildControl::rect_in_parent() const {
   return rect;
 }
 
-void ChildControl::move(double left, double top, double width, double height) {
-  if (exists()) {
-    MoveWindow(hwnd(), to_pixels_x(left), to_pixels_y(top), to_pixels_x(width), to_pixels_y(height), TRUE);
-  }
+void ChildControl::move(const Place& place) {
+  if (exists()) MoveWindow(hwnd(), place.left, place.top, place.width, place.height, TRUE);
 }
 
-void ChildControl::move(double left, double top) {
+void ChildControl::move_to(int x, int y) {
   if (!exists()) return;
-  const int x = to_pixels_x(left);
-  const int y = to_pixels_y(top);
   // The saver places its disks every frame; a window put where it already is still costs a
   // round of window messages. A moved control paints itself again from what it holds, so
   // the system need not copy its old pixels along.
@@ -90,31 +72,8 @@ void ChildControl::move(double left, double top) {
   SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
-void ChildControl::resize(double width, double height) {
-  if (exists()) {
-    SetWindowPos(hwnd(), nullptr, 0, 0, to_pixels_x(width), to_pixels_y(height),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-}
-
-double ChildControl::left() const { return to_units_x(rect_in_parent().left); }
-double ChildControl::top() const { return to_units_y(rect_in_parent().top); }
-double ChildControl::width() const {
-  const RECT rect = rect_in_parent();
-  return to_units_x(rect.right - rect.left);
-}
-double ChildControl::height() const {
-  const RECT rect = rect_in_parent();
-  return to_units_y(rect.bottom - rect.top);
-}
-
-double ChildControl::width_twips() const {
-  const RECT rect = rect_in_parent();
-  return screen_scale().twips_x(rect.right - rect.left);
-}
-double ChildControl::height_twips() const {
-  const RECT rect = rect_in_parent();
-  return screen_scale().twips_y(rect.bottom - rect.top);
+void ChildControl::resize_to(int width, int height) {
+  if (exists()) SetWindowPos(hwnd(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ChildControl::set_visible(bool visible) {

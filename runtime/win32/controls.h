@@ -1,8 +1,8 @@
 #pragma once
 // Child controls: picture boxes and frames, placed inside a container.
 //
-// A container places its children in its own units: a form in pixels, a frame in twips.
-// A control is described by its look when it is declared and created inside its
+// A control's place is given in the unit its design names (place.h) and held in the
+// container's client pixels. A control is described by its look when it is declared and created inside its
 // container when the form loads (create_in), so a form can hold its controls as plain
 // members. Several controls of one kind form a ControlArray (control_array.h), their
 // shared handler receiving the index.
@@ -14,6 +14,7 @@
 
 #include "runtime/portable/font_description.h"
 #include "runtime/portable/property_store.h"
+#include "runtime/win32/place.h"
 #include "runtime/win32/surface_window.h"
 
 namespace runtime {
@@ -24,7 +25,6 @@ class LoadedPicture;  // picture_file.h
 class Container {
  public:
   virtual HWND container_hwnd() const = 0;
-  virtual bool places_in_twips() const = 0;
   // The font its controls take unless they are given their own.
   virtual FontDescription ambient_font() const { return FontDescription{}; }
 
@@ -51,34 +51,29 @@ class Container {
   mutable bool stored_properties_changed_ = false;
 };
 
-// A length in a container's units (twips or pixels) as whole pixels.
-int placed_pixels_x(bool in_twips, double units);
-int placed_pixels_y(bool in_twips, double units);
-
 // Whether the form `form` sees the keys of its controls first (key preview).
 void set_key_preview(HWND form, bool key_preview);
 
 struct ControlLook {
-  double left = 0, top = 0, width = 0, height = 0;  // the container's units
+  Place place;  // in the container's client area
   COLORREF back_color = RGB(0x80, 0x80, 0x80);
   bool visible = true;
 };
 
-// A borderless child window with a persistent surface, placed in its container's units.
+// A borderless child window with a persistent surface, placed in its container's client
+// area. Lengths are given, and read back, in the unit the caller names.
 class ChildControl : public SurfaceWindow {
  public:
   void create_in(const Container& parent);
 
-  void move(double left, double top, double width, double height);
-  void move(double left, double top);
-  void resize(double width, double height);
-  double left() const;
-  double top() const;
-  double width() const;
-  double height() const;
-  // The outer size in twips, whatever units the container places in.
-  double width_twips() const;
-  double height_twips() const;
+  void move(const Place& place);
+  template <class L>
+  void move(L left, L top) { move_to(whole_pixels_x(left), whole_pixels_y(top)); }
+  template <class L>
+  void resize(L width, L height) { resize_to(whole_pixels_x(width), whole_pixels_y(height)); }
+  // The outer place in the container's client area.
+  template <class L>
+  Rect<L> place() const { return rect_in<L>(rect_in_parent()); }
   void set_visible(bool visible);
 
  protected:
@@ -86,17 +81,14 @@ class ChildControl : public SurfaceWindow {
   std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  int to_pixels_x(double units) const;
-  int to_pixels_y(double units) const;
-  double to_units_x(int pixels) const;
-  double to_units_y(int pixels) const;
+  void move_to(int left, int top);
+  void resize_to(int width, int height);
   RECT rect_in_parent() const;
 
   ControlLook look_;
-  bool twips_ = false;
 };
 
-// A picture box: pixel scale inside, and a container that places in pixels. A click (any
+// A picture box: pixel scale inside, and a container of other controls. A click (any
 // button pressed and released over it) raises on_click.
 //
 // Its background picture is painted on the persistent surface over the back colour, at its
@@ -108,7 +100,6 @@ class PictureBox : public ChildControl, public Container {
   std::function<void()> on_click;
 
   HWND container_hwnd() const override { return hwnd(); }
-  bool places_in_twips() const override { return false; }
 
   void set_picture(std::shared_ptr<const LoadedPicture> picture);
   void clear_picture() { picture_.reset(); }
@@ -122,12 +113,11 @@ class PictureBox : public ChildControl, public Container {
   std::shared_ptr<const LoadedPicture> picture_;
 };
 
-// A frame: a container that places its children in twips.
+// A frame: a plain container; its children's design places are in twips.
 class Frame : public ChildControl, public Container {
  public:
   explicit Frame(ControlLook look) : ChildControl(look) {}
   HWND container_hwnd() const override { return hwnd(); }
-  bool places_in_twips() const override { return true; }
 };
 
 }  // namespace runtime

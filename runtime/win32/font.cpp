@@ -1,16 +1,16 @@
 #include "runtime/win32/font.h"
 
-#include "runtime/win32/screen.h"
+#include "runtime/win32/place.h"
 #include "runtime/win32/text.h"
 
 namespace runtime {
 namespace {
 
 GdiObject<HFONT> create_font(const FontDescription& wanted) {
-  constexpr double kTwipsPerPoint = 20;
+  constexpr Twips kPerPoint(20);
   LOGFONTW logfont{};
   // A negative height asks for the character height, which is what a point size measures.
-  logfont.lfHeight = -screen_scale().whole_pixels_y(wanted.size * kTwipsPerPoint);
+  logfont.lfHeight = -whole_pixels_y(wanted.size * kPerPoint);
   logfont.lfWeight = wanted.weight;
   logfont.lfItalic = wanted.italic;
   logfont.lfUnderline = wanted.underline;

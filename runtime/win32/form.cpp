@@ -4,21 +4,11 @@
 
 #include "runtime/portable/step.h"
 #include "runtime/win32/program.h"
-#include "runtime/win32/screen.h"
 
 namespace runtime {
 namespace {
 
 int live_form_count = 0;
-
-int pixels_x(double twips) { return screen_scale().whole_pixels_x(twips); }
-int pixels_y(double twips) { return screen_scale().whole_pixels_y(twips); }
-
-RECT window_rect(HWND hwnd) {
-  RECT rect{};
-  if (hwnd) GetWindowRect(hwnd, &rect);
-  return rect;
-}
 
 }  // namespace
 
@@ -40,10 +30,11 @@ void Form::load() {
   }
   DWORD ex_style = look_.in_taskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
   if (look_.topmost) ex_style |= WS_EX_TOPMOST;
-  RECT outer{0, 0, pixels_x(look_.width), pixels_y(look_.height)};
+  const Place& at = look_.place;
+  RECT outer{0, 0, at.width, at.height};
   if (look_.inner_size) AdjustWindowRectEx(&outer, style, FALSE, ex_style);
-  create(ex_style, style, look_.caption.c_str(), nullptr, pixels_x(look_.left), pixels_y(look_.top),
-         outer.right - outer.left, outer.bottom - outer.top);
+  create(ex_style, style, look_.caption.c_str(), nullptr, at.left, at.top, outer.right - outer.left,
+         outer.bottom - outer.top);
   if (!exists()) return;
   set_key_preview(hwnd(), look_.key_preview);
   ++live_form_count;
@@ -79,25 +70,18 @@ void Form::unload() {
   destroy();
 }
 
-void Form::move(double left, double top, double width, double height) {
-  if (!exists()) return;
-  MoveWindow(hwnd(), pixels_x(left), pixels_y(top), pixels_x(width), pixels_y(height), TRUE);
+void Form::move(const Place& place) {
+  if (exists()) MoveWindow(hwnd(), place.left, place.top, place.width, place.height, TRUE);
 }
 
-void Form::move(double left, double top) {
-  if (!exists()) return;
-  SetWindowPos(hwnd(), nullptr, pixels_x(left), pixels_y(top), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+void Form::move_to(int left, int top) {
+  if (exists()) SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-double Form::width_twips() const {
-  const RECT rect = window_rect(hwnd());
-  return screen_scale().twips_x(rect.right - rect.left);
-}
-
-double Form::height_twips() const {
-  const RECT rect = window_rect(hwnd());
-  return screen_scale().twips_y(rect.bottom - rect.top);
+RECT Form::window_rect() const {
+  RECT rect{};
+  if (hwnd()) GetWindowRect(hwnd(), &rect);
+  return rect;
 }
 
 int Form::live_forms() { return live_form_count; }

@@ -6,7 +6,8 @@
 // unload handler and destroys it. A close from outside (WM_CLOSE) unloads it as well. When
 // the last form of the program has gone, the message loop ends.
 //
-// The outer size is in twips; the inside is drawn in pixels on a persistent surface.
+// The outer place is given in either unit (place.h); the inside is drawn in pixels on a
+// persistent surface.
 #include <string>
 
 #include "runtime/win32/controls.h"
@@ -22,8 +23,7 @@ struct FormLook {
   bool topmost = false;
   bool key_preview = false;  // the form sees every key before the control that has the focus
   COLORREF back_color = RGB(0xC0, 0xC0, 0xC0);
-  // Design place and size in twips.
-  double left = 0, top = 0, width = 4800, height = 3600;
+  Place place = twips(0, 0, 4800, 3600);
   // The size is that of the inside; the outer size follows from the style and the
   // system's metrics (caption and border heights differ between systems and themes).
   bool inner_size = false;
@@ -40,20 +40,20 @@ class Form : public SurfaceWindow, public Container {
   void unload();
   bool loaded() const { return exists(); }
 
-  // Outer place and size, in twips.
-  void move(double left, double top, double width, double height);
-  void move(double left, double top);
-  double width_twips() const;
-  double height_twips() const;
+  // The outer place: moved on the screen (in the parent's client area for a form made a
+  // child window), read back on the screen.
+  void move(const Place& place);
+  template <class L>
+  void move(L left, L top) { move_to(whole_pixels_x(left), whole_pixels_y(top)); }
+  template <class L>
+  Rect<L> place() const { return rect_in<L>(window_rect()); }
 
   static int live_forms();
 
   // The icon of the caption bar and the task bar; the form does not own it.
   void set_icon(HICON icon);
 
-  // Children of a form are placed in pixels.
   HWND container_hwnd() const override { return hwnd(); }
-  bool places_in_twips() const override { return false; }
 
  protected:
   virtual void on_load() {}
@@ -64,6 +64,9 @@ class Form : public SurfaceWindow, public Container {
   void on_destroyed() override;
 
  private:
+  void move_to(int left, int top);
+  RECT window_rect() const;
+
   FormLook look_;
   bool counted_ = false;
   bool shown_ = false;  // resizes before the first show (at creation) are not reported

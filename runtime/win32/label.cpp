@@ -10,7 +10,7 @@ Label::Label(LabelLook look)
       alignment_(look.alignment),
       auto_size_(look.auto_size),
       word_wrap_(look.word_wrap) {
-  move(look.left, look.top, look.width, look.height);
+  move(look.place);
 }
 
 void Label::set_caption(std::wstring caption) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/win32/font.h"
+#include "runtime/win32/place.h"
 #include "runtime/win32/windowless.h"
 
 namespace runtime {
@@ -15,7 +16,7 @@ namespace runtime {
 enum class Alignment { Left, Right, Centre };
 
 struct LabelLook {
-  int left = 0, top = 0, width = 0, height = 0;  // container pixels; the size of an auto-sized label follows its text
+  Place place;  // in the container's client area; the size of an auto-sized label follows its text
   std::wstring caption;
   FontDescription font;
   COLORREF fore_color = RGB(0, 0, 0);

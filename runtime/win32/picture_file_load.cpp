@@ -5,7 +5,7 @@
 #include "runtime/portable/metafile_extent.h"
 #include "runtime/win32/file_handle.h"
 #include "runtime/win32/picture_file.h"
-#include "runtime/win32/screen.h"
+#include "runtime/win32/place.h"
 
 namespace runtime {
 namespace {
@@ -36,8 +36,8 @@ std::vector<std::byte> file_bytes(std::wstring_view path) {
   return bytes;
 }
 
-// 1440 twips an inch, 2540 hundredths of a millimetre.
-constexpr double twips_per_himetric = 1440.0 / 2540.0;
+// One hundredth of a millimetre: 1440 twips an inch, 2540 hundredths of a millimetre.
+constexpr Twips kHimetric(1440.0 / 2540.0);
 
 }  // namespace
 
@@ -45,8 +45,8 @@ LoadedPicture::LoadedPicture(ComRef<IPicture> picture) : picture_(std::move(pict
   if (FAILED(picture_->get_Width(&himetric_width_)) || FAILED(picture_->get_Height(&himetric_height_))) {
     throw PictureError("a picture without a size");
   }
-  width_ = screen_scale().whole_pixels_x(himetric_width_ * twips_per_himetric);
-  height_ = screen_scale().whole_pixels_y(himetric_height_ * twips_per_himetric);
+  width_ = whole_pixels_x(double(himetric_width_) * kHimetric);
+  height_ = whole_pixels_y(double(himetric_height_) * kHimetric);
   if (width_ <= 0 || height_ <= 0) throw PictureError("a picture without a size");
   if (width_ > max_picture_side || height_ > max_picture_side) throw PictureError("a picture larger than any box");
 }

@@ -35,8 +35,8 @@ const Scale& screen_scale() {
   return scale;
 }
 
-double screen_width_twips() { return screen_scale().twips_x(GetSystemMetrics(SM_CXSCREEN)); }
-double screen_height_twips() { return screen_scale().twips_y(GetSystemMetrics(SM_CYSCREEN)); }
+Twips screen_width_twips() { return screen_scale().twips_x(Pixels(GetSystemMetrics(SM_CXSCREEN))); }
+Twips screen_height_twips() { return screen_scale().twips_y(Pixels(GetSystemMetrics(SM_CYSCREEN))); }
 
 RECT virtual_screen() {
   const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);

@@ -10,11 +10,12 @@
 
 namespace runtime {
 
+// The twips per pixel of the screen; place.h converts lengths with it.
 const Scale& screen_scale();
 
 // The primary screen's size in twips.
-double screen_width_twips();
-double screen_height_twips();
+Twips screen_width_twips();
+Twips screen_height_twips();
 
 // The rectangle that every monitor together spans, in screen pixels: its left and top are
 // negative where a monitor lies left of or above the primary. The primary screen where

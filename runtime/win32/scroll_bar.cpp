@@ -19,10 +19,9 @@ VScrollBar::~VScrollBar() {
 
 void VScrollBar::create_in(const Container& parent) {
   if (hwnd_) return;
-  const bool twips = parent.places_in_twips();
-  hwnd_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_VERT, placed_pixels_x(twips, look_.left),
-                          placed_pixels_y(twips, look_.top), placed_pixels_x(twips, look_.width),
-                          placed_pixels_y(twips, look_.height), parent.container_hwnd(), nullptr, instance(), nullptr);
+  const Place& at = look_.place;
+  hwnd_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_VERT, at.left, at.top, at.width, at.height,
+                          parent.container_hwnd(), nullptr, instance(), nullptr);
   if (!hwnd_) return;
   tie(hwnd_);
   SetScrollRange(hwnd_, SB_CTL, 0, span(), FALSE);

@@ -15,7 +15,7 @@
 namespace runtime {
 
 struct ScrollBarLook {
-  double left = 0, top = 0, width = 0, height = 0;  // the container's units
+  Place place;  // in the container's client area
   int min = 0, max = 32767;
   int small_change = 1, large_change = 1;
   int value = 0;

@@ -1,6 +1,6 @@
 #include "runtime/win32/user_control.h"
 
-#include "runtime/win32/screen.h"
+#include "runtime/win32/place.h"
 
 namespace runtime {
 
@@ -29,32 +29,28 @@ void UserControl::property_changed() {
 
 FontDescription UserControl::ambient_font() const { return container_ ? container_->ambient_font() : FontDescription{}; }
 
-double UserControl::inner_width() const {
-  return scale_pixels_ ? scale_width() : screen_scale().twips_x(scale_width());
-}
-
-double UserControl::inner_height() const {
-  return scale_pixels_ ? scale_height() : screen_scale().twips_y(scale_height());
-}
-
-int UserControl::to_pixels_x(double scale_units) const { return placed_pixels_x(!scale_pixels_, scale_units); }
-int UserControl::to_pixels_y(double scale_units) const { return placed_pixels_y(!scale_pixels_, scale_units); }
+Twips UserControl::inner_width() const { return twips_x(scale_width()); }
+Twips UserControl::inner_height() const { return twips_y(scale_height()); }
 
 void UserControl::set_back_style(BackStyle style) {
   back_style_ = style;
   refresh();
 }
 
-void UserControl::paint_picture(const StoredPicture& picture, const PictureCopy& copy) {
-  const RECT from{to_pixels_x(copy.source_x), to_pixels_y(copy.source_y),
-                  copy.source_width ? to_pixels_x(copy.source_x + *copy.source_width) : picture.width(),
-                  copy.source_height ? to_pixels_y(copy.source_y + *copy.source_height) : picture.height()};
-  const int left = to_pixels_x(copy.x);
-  const int top = to_pixels_y(copy.y);
-  const RECT to{left, top, copy.width ? left + to_pixels_x(*copy.width) : left + (from.right - from.left),
-                copy.height ? top + to_pixels_y(*copy.height) : top + (from.bottom - from.top)};
+template <class L>
+void UserControl::paint_picture(const StoredPicture& picture, const PictureCopy<L>& copy) {
+  const RECT from{whole_pixels_x(copy.source_x), whole_pixels_y(copy.source_y),
+                  copy.source_width ? whole_pixels_x(copy.source_x + *copy.source_width) : picture.width(),
+                  copy.source_height ? whole_pixels_y(copy.source_y + *copy.source_height) : picture.height()};
+  const int left = whole_pixels_x(copy.x);
+  const int top = whole_pixels_y(copy.y);
+  const RECT to{left, top, copy.width ? left + whole_pixels_x(*copy.width) : left + (from.right - from.left),
+                copy.height ? top + whole_pixels_y(*copy.height) : top + (from.bottom - from.top)};
   picture.draw_part(surface().dc(), to, from);
 }
+
+template void UserControl::paint_picture(const StoredPicture&, const PictureCopy<Twips>&);
+template void UserControl::paint_picture(const StoredPicture&, const PictureCopy<Pixels>&);
 
 void UserControl::paint_background(HDC dc, const RECT& area) const {
   if (back_style_ == BackStyle::Opaque) {

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the program's own controls (user controls): a child window with a persistent
-// surface whose own scale is twips (switchable to pixels and back), a back style, the
-// container's ambient font, a property store and members reachable by name.
+// surface, a back style, the container's ambient font, a property store and members
+// reachable by name. Its inner lengths are given in the unit the caller names.
 //
 // - Events go to the container through std::function members of the derived control.
 // - Stored properties: on creation the control reads its entries from its container's
@@ -44,11 +44,9 @@ class UserControl : public ChildControl {
   void create_in(const Container& parent);
   void save_properties();
 
-  void set_scale_pixels(bool pixels) { scale_pixels_ = pixels; }
-  bool scale_pixels() const { return scale_pixels_; }
-  // The inner size in the current scale.
-  double inner_width() const;
-  double inner_height() const;
+  // The inner size in twips; scale_width and scale_height give it in pixels.
+  Twips inner_width() const;
+  Twips inner_height() const;
 
   void set_back_style(BackStyle style);
   BackStyle back_style() const { return back_style_; }
@@ -62,19 +60,18 @@ class UserControl : public ChildControl {
   virtual void write_properties(PropertyBag&) {}
   void property_changed();
 
-  // Copies part of `picture` onto the surface, all in the current scale. Without a
+  // Copies part of `picture` onto the surface, all in one unit (twips or pixels). Without a
   // destination size the part keeps its source size; without a source size the part runs
   // to the picture's right and bottom edges.
+  template <class L>
   struct PictureCopy {
-    double x = 0, y = 0;
-    std::optional<double> width, height;
-    double source_x = 0, source_y = 0;
-    std::optional<double> source_width, source_height;
+    L x, y;
+    std::optional<L> width, height;
+    L source_x, source_y;
+    std::optional<L> source_width, source_height;
   };
-  void paint_picture(const StoredPicture& picture, const PictureCopy& copy);
-
-  int to_pixels_x(double scale_units) const;
-  int to_pixels_y(double scale_units) const;
+  template <class L>
+  void paint_picture(const StoredPicture& picture, const PictureCopy<L>& copy);
 
   void paint_background(HDC dc, const RECT& area) const override;
   bool layered_background() const override { return back_style_ == BackStyle::Transparent; }
@@ -82,7 +79,6 @@ class UserControl : public ChildControl {
  private:
   std::string name_;
   const Container* container_ = nullptr;
-  bool scale_pixels_ = false;
   BackStyle back_style_ = BackStyle::Opaque;
 };
 

@@ -9,9 +9,9 @@ Windowless::~Windowless() {
   if (host_) host_->remove(*this);
 }
 
-void Windowless::move(int left, int top, int width, int height) {
+void Windowless::move(const Place& place) {
   changed();
-  bounds_ = RECT{left, top, left + width, top + height};
+  bounds_ = RECT{place.left, place.top, place.left + place.width, place.top + place.height};
   moved();
   changed();
 }
@@ -21,7 +21,7 @@ void Windowless::set_size(int width, int height) {
   bounds_.bottom = bounds_.top + height;
 }
 
-void Windowless::move(int left, int top) { move(left, top, width(), height()); }
+void Windowless::move(int left, int top) { move(Place(left, top, width(), height())); }
 
 void Windowless::set_visible(bool visible) { visible_ = visible; changed(); }
 void Windowless::set_enabled(bool enabled) { enabled_ = enabled; changed(); }

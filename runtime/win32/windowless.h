@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include "runtime/win32/mouse.h"
+#include "runtime/win32/place.h"
 
 namespace runtime {
 
@@ -22,7 +23,7 @@ class Windowless : public MouseHandlers {
   Windowless(const Windowless&) = delete;
   Windowless& operator=(const Windowless&) = delete;
 
-  void move(int left, int top, int width, int height);
+  void move(const Place& place);
   void move(int left, int top);
   const RECT& bounds() const { return bounds_; }
   int width() const { return bounds_.right - bounds_.left; }

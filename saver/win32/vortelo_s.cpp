@@ -19,13 +19,8 @@ namespace {
 
 constexpr COLORREF kGrey = RGB(0x80, 0x80, 0x80);
 
-// Design places of the controls that sit directly on the window, given in twips and
-// placed in the window's pixels.
-runtime::ControlLook on_window(double left, double top, double width, double height, COLORREF back,
-                               bool visible = true) {
-  const runtime::Scale& scale = runtime::screen_scale();
-  return {scale.pixels_x(left), scale.pixels_y(top), scale.pixels_x(width), scale.pixels_y(height), back, visible};
-}
+using runtime::Pixels;
+using runtime::twips;
 
 runtime::FormLook saver_look() {
   runtime::FormLook look;
@@ -35,8 +30,7 @@ runtime::FormLook saver_look() {
   look.topmost = true;
   look.key_preview = true;  // a key pressed anywhere ends the saver
   look.back_color = GetSysColor(COLOR_WINDOW);
-  look.width = 5415;
-  look.height = 4245;
+  look.place = twips(0, 0, 5415, 4245);
   return look;
 }
 
@@ -54,13 +48,13 @@ Vortelo_S::Vortelo_S(const SaverSettings& settings, SaverSession& session, Saver
       session_(session),
       tuning_(tuning),
       frame_pace_(tuning.frame_period.value_or(kSaverFramePeriod), runtime::FrameWait::now()),
-      Display(on_window(120, 180, 1635, 1755, kGrey)),
-      Pic_Orgn(on_window(120, 2100, 1635, 1755, kGrey, false)),
-      Pic_Ellipt{runtime::PictureBox(on_window(4020, 180, 855, 915, kGrey)),
-                 runtime::PictureBox(on_window(4020, 1200, 855, 915, kGrey))},
-      Frame1(on_window(1920, 180, 1875, 3255, RGB(0, 0, 0), false)),
-      Master{runtime::PictureBox({180, 180, 1500, 1380, RGB(0xC0, 0xC0, 0xC0)}),
-             runtime::PictureBox({180, 1680, 1500, 1380, RGB(0xC0, 0xC0, 0xC0)})},
+      Display({twips(120, 180, 1635, 1755), kGrey}),
+      Pic_Orgn({twips(120, 2100, 1635, 1755), kGrey, false}),
+      Pic_Ellipt{runtime::PictureBox({twips(4020, 180, 855, 915), kGrey}),
+                 runtime::PictureBox({twips(4020, 1200, 855, 915), kGrey})},
+      Frame1({twips(1920, 180, 1875, 3255), RGB(0, 0, 0), false}),
+      Master{runtime::PictureBox({twips(180, 180, 1500, 1380), RGB(0xC0, 0xC0, 0xC0)}),
+             runtime::PictureBox({twips(180, 1680, 1500, 1380), RGB(0xC0, 0xC0, 0xC0)})},
       Timer1([this] { Timer1_Timer(); }) {}
 
 effects::clsASMpic& Vortelo_S::DiskEngine(int i) {
@@ -82,22 +76,17 @@ void Vortelo_S::on_load() {
 
   // Every monitor: the window spans the virtual screen, whose top-left is the window's 0, 0.
   const RECT screen = runtime::virtual_screen();
-  run_step([&] {
-    const runtime::Scale& scale = runtime::screen_scale();
-    move(scale.twips_x(screen.left), scale.twips_y(screen.top), scale.twips_x(screen.right - screen.left),
-         scale.twips_y(screen.bottom - screen.top));
-  });
-  run_step([&] { Display.move(0, 0, scale_width(), scale_height()); });
-  run_step([&] { Pic_Orgn.resize(scale_width(), scale_height()); });
+  run_step([&] { move(runtime::Place(screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top)); });
+  run_step([&] { Display.move(runtime::Place(0, 0, scale_width(), scale_height())); });
+  run_step([&] { Pic_Orgn.resize(Pixels(scale_width()), Pixels(scale_height())); });
   run_step([] { runtime::reseed_from_time_of_day(); });
   for (int i = 0; i < 2; ++i) {
     run_step([&] {
       const int drawn = disk_side(runtime::shared_random().next());
       const int side = tuning_.fixed_side ? tuning_.fixed_side : drawn;
-      const double twips = runtime::screen_scale().twips_x(side);
-      Master[i].resize(twips, twips);
+      Master[i].resize(Pixels(side), Pixels(side));
     });
-    run_step([&] { Pic_Ellipt[i].resize(Master[i].scale_width(), Master[i].scale_height()); });
+    run_step([&] { Pic_Ellipt[i].resize(Pixels(Master[i].scale_width()), Pixels(Master[i].scale_height())); });
     run_step([&] {
       DiskRegion[i].reset(CreateEllipticRgn(0, 0, Pic_Ellipt[i].scale_width(), Pic_Ellipt[i].scale_height()));
     });
@@ -178,7 +167,7 @@ void Vortelo_S::cut_square(int i) {
 void Vortelo_S::bind(int i) { DiskEngine(i).PictureBox(Master[i]); }
 
 void Vortelo_S::show_frame(int p) {
-  Pic_Ellipt[p].move(DiskX[p], DiskY[p]);
+  Pic_Ellipt[p].move(Pixels(DiskX[p]), Pixels(DiskY[p]));
   copy_surface(Pic_Ellipt[p], Master[p].scale_width(), Master[p].scale_height(), Master[p], 0, 0);
   Pic_Ellipt[p].refresh();
 }

@@ -26,25 +26,17 @@ constexpr wchar_t kCredit[] = L"Designed by " VORTELO_DESIGNER "  Ver." VORTELO_
 
 const COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
 
-// The design places are in twips; the window and Pic_C place their controls in pixels.
-int px(double twips) { return runtime::screen_scale().whole_pixels_x(twips); }
-int py(double twips) { return runtime::screen_scale().whole_pixels_y(twips); }
-
-runtime::ControlLook control_look(double left, double top, double width, double height,
-                                  COLORREF back_color = RGB(0x80, 0x80, 0x80)) {
-  return {double(px(left)), double(py(top)), double(px(width)), double(py(height)), back_color};
-}
+using runtime::twips;
 
 std::wstring number_caption(long long value) { return runtime::from_utf8(runtime::number_text(value)); }
 
 runtime::ScrollBarLook spinner_look(double left, double top, int top_value) {
-  return {double(px(left)), double(py(top)), double(px(375)), double(py(315)), top_value, 1, 1, 1, 1};
+  return {twips(left, top, 375, 315), top_value, 1, 1, 1, 1};
 }
 
 runtime::LabelLook text_look(double left, double top, std::wstring caption, COLORREF colour, bool underline = false) {
   runtime::LabelLook look;
-  look.left = px(left);
-  look.top = py(top);
+  look.place = twips(left, top, 0, 0);
   look.caption = std::move(caption);
   look.font.underline = underline;
   look.fore_color = colour;
@@ -54,17 +46,14 @@ runtime::LabelLook text_look(double left, double top, std::wstring caption, COLO
 
 runtime::LabelLook heading_look(double left, std::wstring caption) {
   runtime::LabelLook look;
-  look.left = px(left);
-  look.top = py(540);
-  look.width = px(1710);
-  look.height = py(195);
+  look.place = twips(left, 540, 1710, 195);
   look.caption = std::move(caption);
   look.fore_color = GetSysColor(COLOR_WINDOWTEXT);
   look.alignment = runtime::Alignment::Centre;
   return look;
 }
 
-void place_outline(runtime::Shape& shape, double left) { shape.move(px(left), py(480), px(1695), py(315)); }
+void place_outline(runtime::Shape& shape, double left) { shape.move(twips(left, 480, 1695, 315)); }
 
 std::shared_ptr<const runtime::StoredPicture> stored_box(const wchar_t* name) {
   return std::make_shared<runtime::StoredPicture>(runtime::StoredPicture::from_resource(runtime::instance(), name));
@@ -74,8 +63,7 @@ runtime::FormLook dialog_look() {
   runtime::FormLook look;
   look.caption = kSettingsCaption;
   look.back_color = RGB(0x80, 0x80, 0x80);
-  look.width = 6810;
-  look.height = 2940;
+  look.place = twips(0, 0, 6810, 2940);
   look.inner_size = true;
   return look;
 }
@@ -106,20 +94,20 @@ Vortelo_P::Vortelo_P(DialogSettings settings, SettingWriter write, std::wstring 
       write_(std::move(write)),
       settings_file_(std::move(settings_file)),
       platform_(std::move(platform)),
-      Pic_C(control_look(240, 240, 6315, 1875, RGB(0xC0, 0xC0, 0xC0))),
+      Pic_C({twips(240, 240, 6315, 1875), RGB(0xC0, 0xC0, 0xC0)}),
       lbl{runtime::Label(heading_look(180, L"回転速度")), runtime::Label(text_look(240, 2220, kCredit, kWhite)),
           runtime::Label(heading_look(2220, L"回転数")), runtime::Label(heading_look(4260, L"ｱﾝﾁｴｲﾘｱｽ"))},
       VS_Fast(spinner_look(780, 900, 20)),
       VS_Kaiten(spinner_look(2880, 900, 10)),
       lbl_Fast(text_look(1200, 960, L"999", GetSysColor(COLOR_WINDOWTEXT))),
       lbl_Kaiten(text_look(3300, 960, L"999", GetSysColor(COLOR_WINDOWTEXT))),
-      Img_Anti{{runtime::Image(control_look(4800, 900, 195, 195)), runtime::Image(control_look(4800, 1140, 195, 195))}},
+      Img_Anti{{runtime::Image({twips(4800, 900, 195, 195)}), runtime::Image({twips(4800, 1140, 195, 195)})}},
       lbl_Anti{{runtime::Label(text_look(5040, 1140, L"有効", GetSysColor(COLOR_WINDOWTEXT))),
                 runtime::Label(text_look(5040, 900, L"無効", GetSysColor(COLOR_WINDOWTEXT)))}},
       lbl_URL(text_look(240, 2460, kAddress, kWhite, true)),
-      Cmd_Set("Cmd_Set", control_look(3960, 2280, 1275, 375)),
-      Cmd_Can("Cmd_Can", control_look(5280, 2280, 1275, 375)),
-      Img_Ra{{runtime::Image(control_look(240, 4320, 180, 180)), runtime::Image(control_look(480, 4320, 180, 180))}} {
+      Cmd_Set("Cmd_Set", {twips(3960, 2280, 1275, 375)}),
+      Cmd_Can("Cmd_Can", {twips(5280, 2280, 1275, 375)}),
+      Img_Ra{{runtime::Image({twips(240, 4320, 180, 180)}), runtime::Image({twips(480, 4320, 180, 180)})}} {
   // The stored form: its buttons' captions and font.
   run_step([this] {
     set_stored_properties(runtime::form_properties_resource(runtime::instance(), L"VORTELO_P_PROPERTIES"));
@@ -165,9 +153,10 @@ void Vortelo_P::on_load() {
 
 void Vortelo_P::Form_Load() {
   run_step([this] {
-    const DialogPlace place =
-        dialog_place(runtime::screen_width_twips(), runtime::screen_height_twips(), width_twips(), height_twips());
-    move(place.left, place.top);
+    const runtime::TwipsRect outer = place<runtime::Twips>();
+    const DialogPlace at = dialog_place(runtime::screen_width_twips().value, runtime::screen_height_twips().value,
+                                        outer.width.value, outer.height.value);
+    move(runtime::Twips(at.left), runtime::Twips(at.top));
   });
   InitialiseButtons(*this, true, true);
   run_step([this] { VS_Fast.set_value(settings_.RotationSpeed); });

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -11,7 +10,7 @@
 #include "runtime/portable/conversions.h"
 #include "runtime/portable/step.h"
 #include "runtime/win32/program.h"
-#include "runtime/win32/screen.h"
+#include "runtime/win32/place.h"
 
 namespace startup {
 namespace {
@@ -23,17 +22,13 @@ runtime::FormLook preview_look() {
   look.control_box = false;
   look.in_taskbar = false;
   look.back_color = RGB(0, 0, 0);
-  look.left = 5190;  // the design place and size; the set-up replaces both
-  look.top = 3525;
-  look.width = 2520;
-  look.height = 1920;
+  look.place = runtime::twips(5190, 3525, 2520, 1920);  // the design place; the set-up replaces it
   return look;
 }
 
 struct HostPane {
   HWND HostWindow;
-  std::int16_t width_twips;
-  std::int16_t height_twips;
+  int width, height;  // pixels
 };
 
 // The pane the command line names, or none when it names no usable one. The first three
@@ -47,8 +42,11 @@ std::optional<HostPane> host_pane(std::wstring_view command_line) {
     if (!HostWindow || !IsWindow(HostWindow)) return std::nullopt;
     RECT pane{};
     GetWindowRect(HostWindow, &pane);
-    return HostPane{HostWindow, runtime::to_int16(runtime::screen_scale().twips_x(pane.right - pane.left)),
-                    runtime::to_int16(runtime::screen_scale().twips_y(pane.bottom - pane.top))};
+    const HostPane found{HostWindow, pane.right - pane.left, pane.bottom - pane.top};
+    // The pane's size is a design size, in twips, and has to fit one.
+    runtime::to_int16(runtime::twips_x(found.width).value);
+    runtime::to_int16(runtime::twips_y(found.height).value);
+    return found;
   } catch (const runtime::ConversionError&) {
     return std::nullopt;
   }
@@ -56,8 +54,8 @@ std::optional<HostPane> host_pane(std::wstring_view command_line) {
 
 }  // namespace
 
-// Img_Prev: at 0, 0 with its design size of 2280 x 1680 twips, in the form's pixels.
-Vortelo_R::Vortelo_R() : Form(preview_look()), Img_Prev({0, 0, 152, 112}) {}
+// Img_Prev: at 0, 0 with its design size of 2280 x 1680 twips, in pixels.
+Vortelo_R::Vortelo_R() : Form(preview_look()), Img_Prev({runtime::pixels(0, 0, 152, 112)}) {}
 
 void Vortelo_R::on_load() {
   Img_Prev.create_in(*this);
@@ -75,10 +73,9 @@ bool set_up_preview(std::wstring_view command_line, Vortelo_R& window) {
   const HWND preview = window.hwnd();
   SetWindowLongW(preview, GWL_STYLE, GetWindowLongW(preview, GWL_STYLE) | WS_CHILD);
   SetParent(preview, pane->HostWindow);
-  window.move(0, 0, pane->width_twips, pane->height_twips);  // covers the pane exactly
-  window.Img_Prev.resize(runtime::screen_scale().pixels_x(pane->width_twips),
-                         runtime::screen_scale().pixels_y(pane->height_twips));
-  window.Img_Prev.move(0, 0);
+  window.move(runtime::Place(0, 0, pane->width, pane->height));  // covers the pane exactly
+  window.Img_Prev.resize(runtime::Pixels(pane->width), runtime::Pixels(pane->height));
+  window.Img_Prev.move(runtime::Pixels(0), runtime::Pixels(0));
   window.show();
   return true;
 }

@@ -23,8 +23,8 @@ namespace {
 class ProbeForm : public runtime::Form {
  public:
   ProbeForm() : Form(look()) {}
-  runtime::Frame frame{{0, 0, 120, 120, RGB(0, 0, 0)}};
-  runtime::PictureBox box{{0, 0, 1200, 1200, RGB(0x80, 0x80, 0x80), false}};  // twips
+  runtime::Frame frame{{runtime::pixels(0, 0, 120, 120), RGB(0, 0, 0)}};
+  runtime::PictureBox box{{runtime::twips(0, 0, 1200, 1200), RGB(0x80, 0x80, 0x80), false}};
 
  protected:
   void on_load() override {
@@ -37,7 +37,7 @@ class ProbeForm : public runtime::Form {
     runtime::FormLook look;
     look.caption = L"bind_probe";
     look.border = false;
-    look.width = look.height = 120 * 15;
+    look.place = runtime::twips(0, 0, 120 * 15, 120 * 15);
     return look;
   }
 };

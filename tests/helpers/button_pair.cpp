@@ -25,8 +25,8 @@ class ButtonPair : public runtime::Form {
     set_stored_properties(runtime::form_properties_resource(runtime::instance(), L"BUTTON_PAIR_PROPERTIES"));
   }
   // The settings dialog's buttons: 1275 x 375 twips.
-  controls::Command set{"Cmd_Set", {20, 20, 85, 25}};
-  controls::Command cancel{"Cmd_Can", {130, 20, 85, 25}};
+  controls::Command set{"Cmd_Set", {runtime::pixels(20, 20, 85, 25)}};
+  controls::Command cancel{"Cmd_Can", {runtime::pixels(130, 20, 85, 25)}};
 
  protected:
   void on_load() override {

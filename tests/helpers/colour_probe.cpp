@@ -17,8 +17,8 @@ namespace {
 class ProbeForm : public runtime::Form {
  public:
   ProbeForm() : Form(look()) {}
-  runtime::PictureBox box_a{{0, 0, 60, 60, RGB(0x10, 0x20, 0x30)}};
-  runtime::PictureBox box_b{{60, 0, 60, 60, RGB(0x30, 0x20, 0x10)}};
+  runtime::PictureBox box_a{{runtime::pixels(0, 0, 60, 60), RGB(0x10, 0x20, 0x30)}};
+  runtime::PictureBox box_b{{runtime::pixels(60, 0, 60, 60), RGB(0x30, 0x20, 0x10)}};
 
  protected:
   void on_load() override {
@@ -30,9 +30,7 @@ class ProbeForm : public runtime::Form {
   static runtime::FormLook look() {
     runtime::FormLook look;
     look.caption = L"colour_probe";
-    look.left = look.top = 700 * 15;
-    look.width = 140 * 15;
-    look.height = 100 * 15;
+    look.place = runtime::twips(700 * 15, 700 * 15, 140 * 15, 100 * 15);
     return look;
   }
 };

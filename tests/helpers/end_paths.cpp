@@ -21,8 +21,8 @@ namespace {
 class EmptyBoxForm : public runtime::Form {
  public:
   EmptyBoxForm() : Form(test_support::host_look(L"end_paths", 50, 50)) {}
-  runtime::Frame frame{{0, 0, 50, 50, RGB(0, 0, 0)}};
-  runtime::PictureBox box{{0, 0, 0, 0}};
+  runtime::Frame frame{{runtime::pixels(0, 0, 50, 50), RGB(0, 0, 0)}};
+  runtime::PictureBox box{{runtime::twips(0, 0, 0, 0)}};
 
  protected:
   void on_load() override {

@@ -20,10 +20,10 @@ TEST(Scale, TwipsPerPixelFollowTheDotsPerInch) {
 
 TEST(Scale, ExactConversionsKeepFractions) {
   const Scale scale = Scale::from_dpi(96, 144);
-  EXPECT_EQ(scale.pixels_x(7.5), 0.5);
-  EXPECT_EQ(scale.pixels_y(2655), 265.5);
-  EXPECT_EQ(scale.twips_x(0.5), 7.5);
-  EXPECT_EQ(scale.twips_y(171), 1710);
+  EXPECT_EQ(scale.pixels_x(Twips(7.5)).value, 0.5);
+  EXPECT_EQ(scale.pixels_y(Twips(2655)).value, 265.5);
+  EXPECT_EQ(scale.twips_x(Pixels(0.5)).value, 7.5);
+  EXPECT_EQ(scale.twips_y(Pixels(171)).value, 1710);
 }
 
 // Whole pixels round halves to the even neighbour: 22.5 px goes down, 23.5 px up.
@@ -33,12 +33,12 @@ TEST(Scale, WholePixelsRoundHalvesToEven) {
       {337.5, 22}, {352.5, 24}, {352.4, 23}, {-7.5, 0}, {-22.5, -2}, {7.4, 0}, {7.6, 1}, {6810, 454},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(at96.whole_pixels_x(c.twips), c.pixels) << "for " << c.twips << " twips";
-    EXPECT_EQ(at96.whole_pixels_y(c.twips), c.pixels) << "for " << c.twips << " twips";
+    EXPECT_EQ(at96.whole_pixels_x(Twips(c.twips)), c.pixels) << "for " << c.twips << " twips";
+    EXPECT_EQ(at96.whole_pixels_y(Twips(c.twips)), c.pixels) << "for " << c.twips << " twips";
   }
   const Scale at144 = Scale::from_dpi(144, 144);
-  EXPECT_EQ(at144.whole_pixels_x(25), 2);
-  EXPECT_EQ(at144.whole_pixels_y(35), 4);
+  EXPECT_EQ(at144.whole_pixels_x(Twips(25)), 2);
+  EXPECT_EQ(at144.whole_pixels_y(Twips(35)), 4);
 }
 
 TEST(Scale, WholePixelsSaturateAndNaNGivesZero) {
@@ -48,7 +48,7 @@ TEST(Scale, WholePixelsSaturateAndNaNGivesZero) {
       {-std::numeric_limits<double>::infinity(), kMin}, {std::numeric_limits<double>::quiet_NaN(), 0},
       {2147483646.6, kMax}, {-2147483648.4, kMin},
   };
-  for (const auto& c : cases) EXPECT_EQ(whole_pixels(c.pixels), c.whole) << "for " << c.pixels;
+  for (const auto& c : cases) EXPECT_EQ(whole_pixels(Pixels(c.pixels)), c.whole) << "for " << c.pixels;
 }
 
 }  // namespace

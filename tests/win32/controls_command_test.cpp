@@ -28,8 +28,8 @@ constexpr COLORREF kBackdrop = RGB(0x30, 0x30, 0x70);
 class ButtonForm : public runtime::Form {
  public:
   ButtonForm() : Form(test_support::host_look(L"command host", 300, 120, kBackdrop)) {}
-  Command button{"Cmd_Set", {kLeft, kTop, kWidth, kHeight}};
-  Command other{"Cmd_Can", {150, kTop, kWidth, kHeight}};
+  Command button{"Cmd_Set", {runtime::pixels(kLeft, kTop, kWidth, kHeight)}};
+  Command other{"Cmd_Can", {runtime::pixels(150, kTop, kWidth, kHeight)}};
   int clicks = 0;
 
  protected:
@@ -168,7 +168,7 @@ TEST_F(CommandTest, ResizeRepaintsNormalWhateverTheState) {
   test_support::move_mouse(kLeft + 10, kTop + 12);
   ASSERT_TRUE(wait_for_state(2));
   ASSERT_EQ(GetPixel(form.button.surface().dc(), kWidth / 2, 2), RGB(255, 240, 207)) << "HighLight's inner frame";
-  form.button.resize(kWidth + 10, kHeight);
+  form.button.resize(runtime::Pixels(kWidth + 10), runtime::Pixels(kHeight));
   EXPECT_EQ(form.button.state().current_state, 2) << "the state stays";
   EXPECT_EQ(GetPixel(form.button.surface().dc(), (kWidth + 10) / 2, 2), RGB(243, 243, 238)) << "Normal's face";
 }

@@ -132,7 +132,7 @@ class FileDialogUser {
 class HostForm : public runtime::Form {
  public:
   HostForm() : Form(test_support::host_look(host_caption, 120, 80)) {}
-  runtime::PictureBox box{{0, 0, 100, 60, box_back_color}};  // pixels
+  runtime::PictureBox box{{runtime::pixels(0, 0, 100, 60), box_back_color}};
 
   // The pointers in force at each repaint of the form.
   struct Paint {

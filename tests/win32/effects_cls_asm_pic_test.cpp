@@ -115,14 +115,14 @@ Pixels portable_result(const Pixels& picture, PixelSize size, const std::functio
 
 constexpr BufferIndex all_buffers[] = {BufferIndex::InitialBuffer, BufferIndex::WorkBuffer, BufferIndex::UndoBuffer};
 
-// The saver's boxes: hidden, borderless, inside a frame that places them in twips.
+// The saver's boxes: hidden, borderless, placed in twips inside a frame.
 class HostForm : public runtime::Form {
  public:
   HostForm() : Form(test_support::host_look(L"clsASMpic host", 400, 300)) {}
-  runtime::Frame frame{{0, 0, 400, 300, RGB(0, 0, 0)}};                         // pixels
-  runtime::PictureBox tall{{0, 0, 1500, 1380, box_back_color, false}};         // twips: 100 x 92
-  runtime::PictureBox square{{1500, 0, 1500, 1500, box_back_color, false}};    // 100 x 100
-  runtime::PictureBox small{{3000, 0, 900, 600, box_back_color, false}};       // 60 x 40
+  runtime::Frame frame{{runtime::pixels(0, 0, 400, 300), RGB(0, 0, 0)}};
+  runtime::PictureBox tall{{runtime::twips(0, 0, 1500, 1380), box_back_color, false}};       // 100 x 92
+  runtime::PictureBox square{{runtime::twips(1500, 0, 1500, 1500), box_back_color, false}};  // 100 x 100
+  runtime::PictureBox small{{runtime::twips(3000, 0, 900, 600), box_back_color, false}};     // 60 x 40
 
  protected:
   void on_load() override {

@@ -80,8 +80,8 @@ Bytes read_by_getdibits(runtime::PictureBox& box, PixelSize size, std::uint8_t u
 class HostForm : public runtime::Form {
  public:
   HostForm() : Form(test_support::host_look(L"binding host", 300, 200)) {}
-  runtime::Frame frame{{0, 0, 300, 200, RGB(0, 0, 0)}};          // pixels
-  runtime::PictureBox box{{0, 0, 1500, 1380, kBack, false}};     // twips: 100 x 92
+  runtime::Frame frame{{runtime::pixels(0, 0, 300, 200), RGB(0, 0, 0)}};
+  runtime::PictureBox box{{runtime::twips(0, 0, 1500, 1380), kBack, false}};  // 100 x 92
 
  protected:
   void on_load() override {

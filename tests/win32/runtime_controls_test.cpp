@@ -21,9 +21,9 @@ class HostForm : public Form {
     return look;
   }
   HostForm() : Form(look()) {}
-  Frame frame{{1920, 180, 1875, 3255, RGB(0, 0, 0), false}};   // twips, hidden
-  PictureBox master{{180, 180, 1500, 1380, RGB(0xC0, 0xC0, 0xC0)}};
-  PictureBox disk{{268, 12, 120, 120, RGB(0x80, 0x80, 0x80)}};  // pixels
+  Frame frame{{twips(1920, 180, 1875, 3255), RGB(0, 0, 0), false}};  // hidden
+  PictureBox master{{twips(180, 180, 1500, 1380), RGB(0xC0, 0xC0, 0xC0)}};
+  PictureBox disk{{pixels(268, 12, 120, 120), RGB(0x80, 0x80, 0x80)}};
   int keys = 0;
 
  protected:
@@ -51,18 +51,18 @@ class ControlsTest : public ::testing::Test {
 TEST_F(ControlsTest, FramesPlaceInTwipsFormsInPixels) {
   EXPECT_EQ(form.master.scale_width(), 100);
   EXPECT_EQ(form.master.scale_height(), 92);
-  EXPECT_EQ(form.master.width(), 1500);
-  EXPECT_EQ(form.master.left(), 180);
-  EXPECT_EQ(form.disk.left(), 268);
+  EXPECT_EQ(form.master.place<Twips>().width, Twips(1500));
+  EXPECT_EQ(form.master.place<Twips>().left, Twips(180));
+  EXPECT_EQ(form.disk.place<Pixels>().left, Pixels(268));
   EXPECT_EQ(form.disk.scale_width(), 120);
   EXPECT_FALSE(IsWindowVisible(form.frame.hwnd()));
 
-  form.master.resize(7680, 7680);  // 512 pixels
+  form.master.resize(Twips(7680), Twips(7680));  // 512 pixels
   EXPECT_EQ(form.master.scale_width(), 512);
   EXPECT_EQ(form.master.surface().width(), 512) << "the surface follows the box's size";
-  form.disk.move(10, 20, 300, 300);
-  EXPECT_EQ(form.disk.top(), 20);
-  EXPECT_EQ(form.disk.height(), 300);
+  form.disk.move(pixels(10, 20, 300, 300));
+  EXPECT_EQ(form.disk.place<Pixels>().top, Pixels(20));
+  EXPECT_EQ(form.disk.place<Pixels>().height, Pixels(300));
 }
 
 using test_support::click_at;
@@ -70,7 +70,7 @@ using test_support::click_at;
 TEST_F(ControlsTest, ClicksCountOnlyInsideTheWindowRegion) {
   int clicks = 0;
   form.disk.on_click = [&] { ++clicks; };
-  form.disk.move(100, 100, 200, 200);
+  form.disk.move(pixels(100, 100, 200, 200));
   SetWindowRgn(form.disk.hwnd(), CreateEllipticRgn(0, 0, 200, 200), TRUE);
 
   click_at(200, 200);  // the circle's centre
@@ -90,7 +90,7 @@ TEST(KeyPreviewTest, FormWithoutKeyPreviewSeesOnlyItsOwnKeys) {
   class Plain : public Form {
    public:
     Plain() : Form(test_support::host_look(L"no key preview", 200, 200)) {}
-    PictureBox box{{0, 0, 50, 50}};
+    PictureBox box{{pixels(0, 0, 50, 50)}};
     int keys = 0;
 
    protected:
@@ -109,7 +109,7 @@ TEST(KeyPreviewTest, FormWithoutKeyPreviewSeesOnlyItsOwnKeys) {
 }
 
 TEST_F(ControlsTest, PictureBoxSurfaceIsShown) {
-  form.disk.move(0, 0, 50, 50);
+  form.disk.move(pixels(0, 0, 50, 50));
   form.disk.surface().clear(RGB(0x11, 0x22, 0x33));
   form.disk.refresh();
   EXPECT_TRUE(test_support::screen_shows(25, 25, RGB(0x11, 0x22, 0x33)));

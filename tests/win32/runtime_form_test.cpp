@@ -73,9 +73,9 @@ TEST_F(FormTest, OuterSizeInTwipsInsideInPixels) {
   EXPECT_EQ(rect.bottom - rect.top, 100);
   EXPECT_EQ(form.scale_width(), 200);
   EXPECT_EQ(form.scale_height(), 100);
-  EXPECT_EQ(form.width_twips(), 3000);
+  EXPECT_EQ(form.place<Twips>().width, Twips(3000));
 
-  form.move(1500, 750, 4500, 3000);
+  form.move(twips(1500, 750, 4500, 3000));
   GetWindowRect(form.hwnd(), &rect);
   EXPECT_EQ(rect.left, 100);
   EXPECT_EQ(rect.top, 50);
@@ -86,14 +86,14 @@ TEST_F(FormTest, OuterSizeInTwipsInsideInPixels) {
 TEST_F(FormTest, SurfaceSurvivesRepaintsAndGrowsWithTheWindow) {
   RecordingForm form(plain_look(L"form four"));
   form.show();
-  form.move(0, 0, 3000, 1500);
+  form.move(twips(0, 0, 3000, 1500));
   SetPixel(form.surface().dc(), 10, 10, RGB(0xFF, 0, 0));
   RedrawWindow(form.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 
   EXPECT_TRUE(test_support::screen_shows(10, 10, RGB(0xFF, 0, 0)));
   EXPECT_TRUE(test_support::screen_shows(11, 10, RGB(0x20, 0x40, 0x60)));
 
-  form.move(0, 0, 4500, 3000);  // grows: the drawing stays, new area takes the back colour
+  form.move(twips(0, 0, 4500, 3000));  // grows: the drawing stays, new area takes the back colour
   RedrawWindow(form.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   EXPECT_EQ(form.surface().width(), 300);
   EXPECT_TRUE(test_support::screen_shows(10, 10, RGB(0xFF, 0, 0)));
@@ -122,7 +122,7 @@ TEST_F(FormTest, ResizeIsReportedFromTheFirstShowOnAndTheIconIsTheOneGiven) {
   form.load();
   EXPECT_TRUE(form.widths.empty()) << "no resize before the first show";
   form.show();
-  form.move(0, 0, 4500, 3000);
+  form.move(twips(0, 0, 4500, 3000));
   form.show();
   EXPECT_EQ(form.widths, (std::vector<int>{200, 300}));
 

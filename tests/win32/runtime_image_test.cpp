@@ -120,7 +120,7 @@ const PlacementCase kPlacements[] = {
 TEST_F(ImageTest, ShowsThePictureAtItsNaturalSizeInTheTopLeftCorner) {
   for (const PlacementCase& c : kPlacements) {
     SCOPED_TRACE(c.name);
-    ImageForm form({double(kLeft), double(kTop), double(c.control_width), double(c.control_height)});
+    ImageForm form({pixels(kLeft, kTop, c.control_width, c.control_height)});
     form.show();
     const auto picture = pattern_picture(c.picture_width, c.picture_height);
     form.image.set_picture(picture);
@@ -134,7 +134,7 @@ TEST_F(ImageTest, ShowsThePictureAtItsNaturalSizeInTheTopLeftCorner) {
 }
 
 TEST_F(ImageTest, FollowsTheControlsSizeAndItsPicture) {
-  ImageForm form({double(kLeft), double(kTop), 8, 5});
+  ImageForm form({pixels(kLeft, kTop, 8, 5)});
   const auto first = pattern_picture(13, 7);
   form.image.set_picture(first);  // before the control exists: shown once it does
   form.show();
@@ -142,7 +142,7 @@ TEST_F(ImageTest, FollowsTheControlsSizeAndItsPicture) {
   EXPECT_TRUE(view_shows(expected_view(8, 5, first.get(), kView, kView, plain_back), kView, kView))
       << "picture set before the control was created";
 
-  form.image.resize(30, 30);
+  form.image.resize(runtime::Pixels(30), runtime::Pixels(30));
   EXPECT_TRUE(view_shows(expected_view(30, 30, first.get(), kView, kView, plain_back), kView, kView))
       << "control grown to 30 x 30";
 
@@ -158,7 +158,7 @@ TEST_F(ImageTest, FollowsTheControlsSizeAndItsPicture) {
 }
 
 TEST_F(ImageTest, WhatTheContainerDrewShowsAroundThePicture) {
-  ImageForm form({double(kLeft), double(kTop), 30, 20});
+  ImageForm form({pixels(kLeft, kTop, 30, 20)});
   form.show();
   // Stripes on the form's surface, under the image and around it.
   const auto stripes = [](int x, int) { return x % 2 ? RGB(0xF0, 0xE0, 0x10) : RGB(0x10, 0x90, 0x30); };

@@ -17,9 +17,9 @@ namespace {
 class HostForm : public Form {
  public:
   HostForm() : Form(test_support::host_look(L"scroll bar host", 200, 200)) {}
-  VScrollBar speed{{20, 20, 25, 60, 20, 1, 1, 1, 1}};  // min 20 at the top, max 1
-  PictureBox panel{{100, 20, 80, 80}};
-  VScrollBar count{{10, 10, 25, 60, 1, 10, 1, 1, 1}};  // inside the panel, 1 at the top
+  VScrollBar speed{{pixels(20, 20, 25, 60), 20, 1, 1, 1, 1}};  // min 20 at the top, max 1
+  PictureBox panel{{pixels(100, 20, 80, 80)}};
+  VScrollBar count{{pixels(10, 10, 25, 60), 1, 10, 1, 1, 1}};  // inside the panel, 1 at the top
   int changes = 0;
 
  protected:

@@ -1,5 +1,5 @@
-// The user-control base inside a real form: its scale in twips that switches to pixels,
-// the picture copy with and without stretch, the transparent back style, the container's
+// The user-control base inside a real form: its inner size in twips and in pixels, the
+// picture copy in either unit with and without stretch, the transparent back style, the container's
 // ambient font, and the property store with its changed notice.
 #include "runtime/win32/user_control.h"
 
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "runtime/win32/form.h"
-#include "runtime/win32/screen.h"
 #include "tests/support/win32/bitmap_file.h"
 #include "tests/support/win32/host_look.h"
 #include "tests/support/win32/pixels.h"
@@ -23,7 +22,7 @@ constexpr COLORREF kBackdrop = RGB(0x10, 0x80, 0x40);
 // A control with one stored property, "Count", default 7.
 class Probe : public UserControl {
  public:
-  explicit Probe(std::string name) : UserControl(std::move(name), {10, 10, 40, 30, RGB(0xFF, 0xFF, 0xFF)}) {}
+  explicit Probe(std::string name) : UserControl(std::move(name), {pixels(10, 10, 40, 30), RGB(0xFF, 0xFF, 0xFF)}) {}
   std::string_view type_name() const override { return "Test.Probe"; }
   int count = 0;
   bool was_read = false;
@@ -62,28 +61,23 @@ class UserControlTest : public ::testing::Test {
   HostForm form;
 };
 
-TEST_F(UserControlTest, ScaleIsTwipsUntilSwitchedToPixels) {
-  const Scale& scale = screen_scale();
-  EXPECT_DOUBLE_EQ(form.probe.inner_width(), scale.twips_x(40));
-  form.probe.set_scale_pixels(true);
-  EXPECT_DOUBLE_EQ(form.probe.inner_width(), 40);
-  EXPECT_DOUBLE_EQ(form.probe.inner_height(), 30);
-  form.probe.set_scale_pixels(false);
-  EXPECT_DOUBLE_EQ(form.probe.inner_height(), scale.twips_y(30));
+TEST_F(UserControlTest, InnerSizeInTwipsAndInPixels) {
+  EXPECT_DOUBLE_EQ(form.probe.inner_width().value, twips_x(40).value);
+  EXPECT_EQ(form.probe.scale_width(), 40);
+  EXPECT_EQ(form.probe.scale_height(), 30);
+  EXPECT_DOUBLE_EQ(form.probe.inner_height().value, twips_y(30).value);
 }
 
-TEST_F(UserControlTest, PictureCopyPlacesAndStretchesInTheCurrentScale) {
+TEST_F(UserControlTest, PictureCopyPlacesAndStretchesInEitherUnit) {
   const StoredPicture picture = StoredPicture::from_bytes(test_support::bitmap_file(4, 2, colour_at));
-  const Scale& scale = screen_scale();
   // Whole picture at 2, 3 pixels, given in twips.
-  Probe::PictureCopy whole;
-  whole.x = scale.twips_x(2);
-  whole.y = scale.twips_y(3);
+  Probe::PictureCopy<Twips> whole;
+  whole.x = twips_x(2);
+  whole.y = twips_y(3);
   form.probe.paint_picture(picture, whole);
   // Its right column stretched to 3 x 4 pixels at 20, 10, given in pixels.
-  form.probe.set_scale_pixels(true);
-  form.probe.paint_picture(picture, {20, 10, 3, 4, 3, 0, 1, 2});
-  form.probe.set_scale_pixels(false);
+  const auto px = [](double length) { return Pixels(length); };
+  form.probe.paint_picture(picture, Probe::PictureCopy<Pixels>{px(20), px(10), px(3), px(4), px(3), px(0), px(1), px(2)});
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(surface_at(2 + x, 3 + y), colour_at(x, y)) << x << ',' << y;
   }

@@ -25,8 +25,7 @@ constexpr COLORREF kBackdrop = RGB(0xC0, 0x20, 0x20);
 
 LabelLook text_look() {
   LabelLook look;
-  look.left = 10;
-  look.top = 10;
+  look.place = pixels(10, 10, 0, 0);
   look.caption = L"MMMM";
   look.font = FontDescription{"Tahoma", 14, 700, false, false, false, 0};
   look.auto_size = true;
@@ -38,15 +37,15 @@ class HostForm : public Form {
   HostForm() : Form(test_support::host_look(L"windowless host", 300, 200, kBackdrop)) {}
   Label label{text_look()};
   Shape outline;
-  PictureBox first{{150, 10, 40, 40}};
-  PictureBox second{{200, 10, 40, 40}};
-  ControlArray<PictureBox, 2> boxes{{PictureBox{{10, 150, 20, 20}}, PictureBox{{40, 150, 20, 20}}}};
+  PictureBox first{{pixels(150, 10, 40, 40)}};
+  PictureBox second{{pixels(200, 10, 40, 40)}};
+  ControlArray<PictureBox, 2> boxes{{PictureBox{{pixels(10, 150, 20, 20)}}, PictureBox{{pixels(40, 150, 20, 20)}}}};
   std::vector<std::string> events;
 
  protected:
   void on_load() override {
     add(label);
-    outline.move(5, 100, 50, 30);
+    outline.move(pixels(5, 100, 50, 30));
     add(outline);
     first.create_in(*this);
     second.create_in(*this);
@@ -137,11 +136,11 @@ TEST(LabelSizeTest, AutoSizedLabelFollowsItsTextAndWrapsWithinItsWidth) {
 
   look.caption = L"MM MM MM";
   look.word_wrap = true;
-  look.width = 30;
+  look.place = pixels(10, 10, 30, 0);
   Label wrapped(look);
   EXPECT_EQ(wrapped.width(), 30) << "word wrap keeps the width";
   EXPECT_EQ(wrapped.height(), 3 * line);
-  wrapped.move(0, 0, 400, 1);
+  wrapped.move(pixels(0, 0, 400, 1));
   EXPECT_EQ(wrapped.height(), line) << "wider, it needs one line";
 }
 

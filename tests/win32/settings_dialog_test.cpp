@@ -160,20 +160,20 @@ TEST_F(DialogTest, TheInsideIsTheDesignSizeAndTheWindowSitsCentredAtOneThird) {
   RECT client{}, outer{};
   GetClientRect(dialog().hwnd(), &client);
   GetWindowRect(dialog().hwnd(), &outer);
-  const auto& scale = runtime::screen_scale();
-  EXPECT_EQ(client.right, scale.whole_pixels_x(6810));
-  EXPECT_EQ(client.bottom, scale.whole_pixels_y(2940));
+  const runtime::Place design = runtime::twips(0, 0, 6810, 2940);
+  EXPECT_EQ(client.right, design.width);
+  EXPECT_EQ(client.bottom, design.height);
   // The buttons' bottom edge lies inside: 2280 + 375 twips.
   RECT button{};
   GetWindowRect(dialog().set_button().hwnd(), &button);
   MapWindowPoints(HWND_DESKTOP, dialog().hwnd(), reinterpret_cast<POINT*>(&button), 2);
   EXPECT_LE(button.bottom, client.bottom);
   // Placement uses the real outer size.
-  const double width = scale.twips_x(outer.right - outer.left), height = scale.twips_y(outer.bottom - outer.top);
-  const int left = int(std::nearbyint(runtime::screen_width_twips() - width)) / 2;
-  const int top = int(std::nearbyint(runtime::screen_height_twips() - height)) / 3;
-  EXPECT_EQ(outer.left, scale.whole_pixels_x(left));
-  EXPECT_EQ(outer.top, scale.whole_pixels_y(top));
+  const runtime::TwipsRect size = runtime::rect_in<runtime::Twips>(outer);
+  const int left = int(std::nearbyint((runtime::screen_width_twips() - size.width).value)) / 2;
+  const int top = int(std::nearbyint((runtime::screen_height_twips() - size.height).value)) / 3;
+  EXPECT_EQ(outer.left, runtime::whole_pixels_x(runtime::Twips(left)));
+  EXPECT_EQ(outer.top, runtime::whole_pixels_y(runtime::Twips(top)));
   EXPECT_EQ(GetWindowLongW(dialog().hwnd(), GWL_STYLE) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
   wchar_t caption[64]{};
   GetWindowTextW(dialog().hwnd(), caption, 64);

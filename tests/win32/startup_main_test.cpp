@@ -105,7 +105,7 @@ class CaptionWindow : public runtime::Form {
   static runtime::FormLook look(const wchar_t* caption) {
     runtime::FormLook look;
     look.caption = caption;
-    look.width = look.height = 1500;
+    look.place = runtime::twips(0, 0, 1500, 1500);
     return look;
   }
 };

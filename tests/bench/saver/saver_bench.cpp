@@ -21,7 +21,6 @@
 #include "runtime/win32/controls.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/program.h"
-#include "runtime/win32/screen.h"
 #include "saver/portable/rotation_run.h"
 #include "saver/win32/frame_probe.h"
 #include "saver/win32/saver_session.h"
@@ -180,9 +179,8 @@ class DrawBench final : public runtime::Form {
  public:
   DrawBench()
       : Form(runtime::FormLook{}),
-        Frame1({0, 0, kSide + 16.0, kSide + 16.0, RGB(0, 0, 0), false}),
-        Master({0, 0, runtime::screen_scale().twips_x(kSide), runtime::screen_scale().twips_y(kSide),
-                RGB(0xC0, 0xC0, 0xC0)}) {}
+        Frame1({runtime::pixels(0, 0, kSide + 16.0, kSide + 16.0), RGB(0, 0, 0), false}),
+        Master({runtime::pixels(0, 0, kSide, kSide), RGB(0xC0, 0xC0, 0xC0)}) {}
 
   runtime::PictureBox& box() { return Master; }
 

@@ -2,7 +2,6 @@
 // The look of a test's host window: borderless, topmost, at the screen's top-left corner,
 // out of the task bar, so what a test reads from the screen is its own window's.
 #include "runtime/win32/form.h"
-#include "runtime/win32/screen.h"
 
 namespace test_support {
 
@@ -14,8 +13,7 @@ inline runtime::FormLook host_look(const wchar_t* caption, int width_pixels, int
   look.in_taskbar = false;
   look.topmost = true;
   look.back_color = back_color;
-  look.width = runtime::screen_scale().twips_x(width_pixels);
-  look.height = runtime::screen_scale().twips_y(height_pixels);
+  look.place = runtime::pixels(0, 0, width_pixels, height_pixels);
   return look;
 }
 
