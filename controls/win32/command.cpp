@@ -136,14 +136,14 @@ void Command::PaintFace(Face face) {
     using Copy = PictureCopy<Twips>;
     const Twips zero{};
     const Copy pieces[] = {
-        {kTwip, kTwip, {}, {}, zero, zero, kCorner, kCorner},                                          // top-left corner
-        {kCorner, kTwip, width - 2 * kCorner, {}, kCorner, kTwip, kMiddleWidth, kCorner},              // top edge
-        {width - kCorner, kTwip, {}, {}, kRightPiece, kTwip, kCorner, kCorner},                        // top-right corner
-        {width - kCorner, kCorner, {}, height - 2 * kCorner, kRightPiece, kCorner, kCorner, kMiddleHeight},  // right edge
-        {width - kCorner, height - kCorner, {}, {}, kRightPiece, kBottomPiece, kCorner, kCorner},      // bottom-right corner
-        {kCorner, height - kCorner, width - 2 * kCorner, {}, kCorner, kBottomPiece, kMiddleWidth, kCorner},  // bottom edge
-        {kTwip, height - kCorner, {}, {}, zero, kBottomPiece, kCorner, kCorner},                       // bottom-left corner
-        {kTwip, kCorner, {}, height - 2 * kCorner, kTwip, kCorner, kCorner, kMiddleHeight},            // left edge
+        {kTwip, kTwip, {}, {}, zero, zero, kCorner, kCorner},                                      // top-left corner
+        {kCorner, kTwip, width - 2 * kCorner, {}, kCorner, kTwip, kMiddleWidth, kCorner},          // top edge
+        {width - kCorner, kTwip, {}, {}, kRightPiece, kTwip, kCorner, kCorner},                    // top-right corner
+        {width - kCorner, kCorner, {}, height - 2 * kCorner, kRightPiece, kCorner, kCorner, kMiddleHeight},  // right
+        {width - kCorner, height - kCorner, {}, {}, kRightPiece, kBottomPiece, kCorner, kCorner},  // bottom-right
+        {kCorner, height - kCorner, width - 2 * kCorner, {}, kCorner, kBottomPiece, kMiddleWidth, kCorner},  // bottom
+        {kTwip, height - kCorner, {}, {}, zero, kBottomPiece, kCorner, kCorner},                   // bottom-left corner
+        {kTwip, kCorner, {}, height - 2 * kCorner, kTwip, kCorner, kCorner, kMiddleHeight},        // left edge
     };
     for (const Copy& piece : pieces) run_step([&] { paint_picture(*picture, piece); });
   }

@@ -76,7 +76,9 @@ void Vortelo_S::on_load() {
 
   // Every monitor: the window spans the virtual screen, whose top-left is the window's 0, 0.
   const RECT screen = runtime::virtual_screen();
-  run_step([&] { move(runtime::Place(screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top)); });
+  run_step([&] {
+    move(runtime::Place(screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top));
+  });
   run_step([&] { Display.move(runtime::Place(0, 0, scale_width(), scale_height())); });
   run_step([&] { Pic_Orgn.resize(Pixels(scale_width()), Pixels(scale_height())); });
   run_step([] { runtime::reseed_from_time_of_day(); });

@@ -77,7 +77,8 @@ TEST_F(UserControlTest, PictureCopyPlacesAndStretchesInEitherUnit) {
   form.probe.paint_picture(picture, whole);
   // Its right column stretched to 3 x 4 pixels at 20, 10, given in pixels.
   const auto px = [](double length) { return Pixels(length); };
-  form.probe.paint_picture(picture, Probe::PictureCopy<Pixels>{px(20), px(10), px(3), px(4), px(3), px(0), px(1), px(2)});
+  const Probe::PictureCopy<Pixels> column{px(20), px(10), px(3), px(4), px(3), px(0), px(1), px(2)};
+  form.probe.paint_picture(picture, column);
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(surface_at(2 + x, 3 + y), colour_at(x, y)) << x << ',' << y;
   }
