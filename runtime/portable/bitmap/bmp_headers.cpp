@@ -9,6 +9,13 @@ namespace bitmap {
 
 using runtime::read_le;
 
+namespace {
+
+// Compressed pixels: run-length encoded, or a JPEG or PNG picture inside the file.
+constexpr std::uint32_t bmp_rle8 = 1, bmp_rle4 = 2, bmp_jpeg = 4, bmp_png = 5;
+
+}  // namespace
+
 BmpHeaders read_bmp_headers(std::span<const std::byte> start, std::uint64_t file_size) {
   BmpHeaders headers;
   if (start.size() < 2 || start[0] != std::byte{'B'} || start[1] != std::byte{'M'}) return headers;

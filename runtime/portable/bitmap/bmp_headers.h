@@ -17,12 +17,9 @@ inline constexpr std::size_t bmp_file_header_bytes = 14;
 inline constexpr std::uint32_t bmp_core_header_bytes = 12;
 inline constexpr std::uint32_t bmp_info_header_bytes = 40;
 
-inline constexpr std::uint32_t bmp_rgb = 0;  // compression values of the info header
-inline constexpr std::uint32_t bmp_rle8 = 1;
-inline constexpr std::uint32_t bmp_rle4 = 2;
+// Compression values of the info header: plain rows, and plain 32-bit rows with colour masks.
+inline constexpr std::uint32_t bmp_rgb = 0;
 inline constexpr std::uint32_t bmp_bitfields = 3;
-inline constexpr std::uint32_t bmp_jpeg = 4;
-inline constexpr std::uint32_t bmp_png = 5;
 
 enum class BmpHeadersFound {
   not_bmp,    // fewer than two bytes, or they are not "BM"
