@@ -36,6 +36,8 @@ TEST(BitmapFileExtent, TellsWhetherThePixelsTheHeadersPromiseAreThere) {
       {"run-length pixels, as many as the header says", {.bits = 8, .compression = 1, .image_bytes = 20}, 20, false},
       {"run-length pixels, fewer", {.bits = 8, .compression = 1, .image_bytes = 20}, 19, true},
       {"rows beyond any file", {.width = 0x7FFFFFFF, .height = 0x7FFFFFFF, .bits = 32}, 16, true},
+      // 2^31 pixels of 2^15 bits make rows of 2^43 bytes; 2^21 of them are 2^64 bytes, 0 if the sum wraps.
+      {"rows of 2^64 bytes", {.width = std::int32_t(0x80000000u), .height = 0x200000, .bits = 0x8000}, 16, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cut_short(bmp_file(c.fields, c.pixel_bytes)), c.cut_short) << c.what;
