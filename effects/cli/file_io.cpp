@@ -18,20 +18,20 @@ bool read_exactly(std::ifstream& in, std::uint8_t* bytes, std::size_t count) {
 
 }  // namespace
 
-effects::Picture read_bmp_file(const std::filesystem::path& path) {
+bitmap::Picture read_bmp_file(const std::filesystem::path& path) {
   const auto cannot_read = [&] { return FileError("cannot read " + in_quotes(path.string())); };
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error) throw cannot_read();
   std::ifstream in(path, std::ios::binary);
   if (!in) throw cannot_read();
-  std::vector<std::uint8_t> bytes(size < effects::bmp_headers_bytes ? static_cast<std::size_t>(size) : effects::bmp_headers_bytes);
+  std::vector<std::uint8_t> bytes(size < bitmap::bmp_headers_bytes ? static_cast<std::size_t>(size) : bitmap::bmp_headers_bytes);
   if (!read_exactly(in, bytes.data(), bytes.size())) throw cannot_read();
-  const std::size_t needed = effects::bmp_bytes_needed(bytes, size);
+  const std::size_t needed = bitmap::bmp_bytes_needed(bytes, size);
   const std::size_t headers = bytes.size();
   bytes.resize(needed);
   if (needed > headers && !read_exactly(in, bytes.data() + headers, needed - headers)) throw cannot_read();
-  return effects::decode_bmp(bytes);
+  return bitmap::decode_bmp(bytes);
 }
 
 void write_file_replacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

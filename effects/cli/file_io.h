@@ -5,7 +5,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "effects/portable/bmp_file.h"
+#include "runtime/portable/bitmap/bmp_decode.h"
 
 namespace fx_cli {
 
@@ -14,8 +14,8 @@ struct FileError : std::runtime_error {
 };
 
 // Reads the headers first and then only the bytes the picture needs, so a small picture
-// in a huge file costs a small read. A bad file gives effects::BmpError.
-effects::Picture read_bmp_file(const std::filesystem::path& path);
+// in a huge file costs a small read. A bad file gives bitmap::BmpError.
+bitmap::Picture read_bmp_file(const std::filesystem::path& path);
 
 // runtime::write_file_replacing, its failure a FileError.
 void write_file_replacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);

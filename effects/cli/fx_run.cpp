@@ -6,6 +6,7 @@
 
 #include "effects/cli/file_io.h"
 #include "effects/portable/picture_engine.h"
+#include "runtime/portable/bitmap/bmp_encode.h"
 
 namespace fx_cli {
 
@@ -14,7 +15,7 @@ namespace {
 // The picture box of the command line: it holds the input picture and draws nowhere.
 class MemoryBox : public effects::PictureBoxHost {
  public:
-  MemoryBox(const effects::Picture& picture, std::uint32_t background) : picture_(picture), background_(background) {}
+  MemoryBox(const bitmap::Picture& picture, std::uint32_t background) : picture_(picture), background_(background) {}
 
   effects::PixelSize pixel_size() const override { return {picture_.width, picture_.height}; }
   int bits_per_pixel() const override { return 32; }
@@ -27,7 +28,7 @@ class MemoryBox : public effects::PictureBoxHost {
   bool draw(std::span<const std::uint8_t>, effects::PixelSize) override { return true; }
 
  private:
-  const effects::Picture& picture_;
+  const bitmap::Picture& picture_;
   std::uint32_t background_;
 };
 
@@ -48,7 +49,7 @@ class MessageRecorder : public effects::ProgramHost {
 
 }  // namespace
 
-effects::Picture run_member(const effects::Picture& picture, const MemberCall& call, std::uint32_t back_colour) {
+bitmap::Picture run_member(const bitmap::Picture& picture, const MemberCall& call, std::uint32_t back_colour) {
   MemoryBox box(picture, back_colour);
   MessageRecorder messages;
   effects::PictureEngine engine(messages);
@@ -73,9 +74,9 @@ int run_fx(std::span<const std::string_view> words, std::ostream& out, std::ostr
     return fx_ok;
   }
   try {
-    const effects::Picture input = read_bmp_file(command.input);
-    const effects::Picture output = run_member(input, command.call, command.back_colour);
-    write_file_replacing(command.output, effects::encode_bmp32(output));
+    const bitmap::Picture input = read_bmp_file(command.input);
+    const bitmap::Picture output = run_member(input, command.call, command.back_colour);
+    write_file_replacing(command.output, bitmap::encode_bmp(output, bitmap::BmpDepth::bits32));
   } catch (const std::overflow_error& error) {
     err << "vortelo-fx: " << command.member->name << ": overflow: " << error.what() << '\n';
     return fx_member_overflow;

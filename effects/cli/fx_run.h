@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "effects/cli/fx_command.h"
-#include "effects/portable/bmp_file.h"
+#include "runtime/portable/bitmap/bmp_decode.h"
 
 namespace fx_cli {
 
@@ -19,7 +19,7 @@ struct EngineError : std::runtime_error {
 // Binds `picture` to an engine through an in-memory box with the background colour
 // `back_colour`, runs `call` and returns the work buffer. The member's own exceptions
 // (std::overflow_error) pass through.
-effects::Picture run_member(const effects::Picture& picture, const MemberCall& call, std::uint32_t back_colour);
+bitmap::Picture run_member(const bitmap::Picture& picture, const MemberCall& call, std::uint32_t back_colour);
 
 // Exit statuses of the program.
 enum FxStatus { fx_ok = 0, fx_bad_input = 1, fx_bad_command_line = 2, fx_member_overflow = 3 };

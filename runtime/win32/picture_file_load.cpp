@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "runtime/portable/bitmap_file_extent.h"
+#include "runtime/portable/bitmap/bmp_cut_short.h"
 #include "runtime/portable/metafile_extent.h"
 #include "runtime/win32/file_handle.h"
 #include "runtime/win32/picture_file.h"
@@ -59,7 +59,7 @@ void LoadedPicture::draw(HDC target, int x, int y) const {
 
 std::shared_ptr<const LoadedPicture> load_picture_file(std::wstring_view path) {
   const std::vector<std::byte> bytes = file_bytes(path);
-  if (bitmap_file_cut_short(bytes)) throw PictureError("a bitmap file cut short");
+  if (bitmap::bmp_file_cut_short(bytes)) throw PictureError("a bitmap file cut short");
   if (placeable_metafile_cut_short(bytes)) throw PictureError("a metafile cut short");
   return std::make_shared<const LoadedPicture>(decode_picture(bytes));
 }

@@ -20,7 +20,7 @@ void fuzz_command_line(FuzzedDataProvider& data) {
   const int count = data.ConsumeIntegralInRange(0, 12);
   for (int i = 0; i < count; ++i) words.push_back(data.ConsumeRandomLengthString(24));
   const int width = fuzz_side(data), height = fuzz_side(data);
-  const effects::Picture picture = fuzz_picture(data, width, height);
+  const bitmap::Picture picture = fuzz_picture(data, width, height);
 
   const std::vector<std::string_view> views(words.begin(), words.end());
   try {

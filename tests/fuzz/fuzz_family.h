@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "effects/cli/fx_run.h"
-#include "effects/portable/bmp_file.h"
 #include "effects/portable/cpu_features.h"
 #include "effects/portable/effect_params.h"
 #include "effects/portable/kernel_table.h"
+#include "runtime/portable/bitmap/bmp_decode.h"
 
 namespace effects_fuzz {
 
@@ -52,8 +52,8 @@ effects::EffectParams fuzz_record(FuzzedDataProvider& data, int last_op, int low
 }
 
 // W x H pixels from the provider (zeros once it runs dry).
-inline effects::Picture fuzz_picture(FuzzedDataProvider& data, int width, int height) {
-  effects::Picture picture{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+inline bitmap::Picture fuzz_picture(FuzzedDataProvider& data, int width, int height) {
+  bitmap::Picture picture{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
   const auto bytes = data.ConsumeBytes<std::uint8_t>(picture.pixels.size());
   std::copy(bytes.begin(), bytes.end(), picture.pixels.begin());
   return picture;
@@ -139,7 +139,7 @@ inline FuzzedCentre fuzz_centre(FuzzedDataProvider& data) {
 inline void run_fuzzed_member(FuzzedDataProvider& data, int width, int height, bool auto_draw,
                               const fx_cli::MemberCall& call) {
   const auto back = data.ConsumeIntegral<std::uint32_t>();
-  const effects::Picture picture = fuzz_picture(data, width, height);
+  const bitmap::Picture picture = fuzz_picture(data, width, height);
   fx_cli::run_member(picture, [&](effects::PictureEngine& engine) {
     engine.AutoDraw(auto_draw);
     call(engine);

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "runtime/portable/bitmap_file_extent.h"
+#include "runtime/portable/bitmap/bmp_cut_short.h"
 #include "runtime/portable/metafile_extent.h"
 #include "tests/fuzz/fuzz_family.h"
 
@@ -29,7 +29,7 @@ void fuzz_picture_extent(FuzzedDataProvider& data) {
   const auto rest = data.ConsumeRemainingBytes<std::uint8_t>();
   file.insert(file.end(), rest.begin(), rest.end());
   const auto bytes = std::as_bytes(std::span(file));
-  runtime::bitmap_file_cut_short(bytes);
+  bitmap::bmp_file_cut_short(bytes);
   runtime::placeable_metafile_cut_short(bytes);
 }
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/portable/little_endian.h"
+
 namespace runtime {
 
 using Bytes = std::vector<std::byte>;
 
-inline void put(Bytes& bytes, std::size_t at, std::uint32_t value, int count) {
-  for (int k = 0; k < count; ++k) bytes[at + k] = std::byte(value >> (8 * k) & 0xFF);
-}
+inline void put(Bytes& bytes, std::size_t at, std::uint32_t value, int count) { write_le(bytes, at, value, count); }
 
 }  // namespace runtime

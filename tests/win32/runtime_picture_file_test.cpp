@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "runtime/portable/bitmap/bmp_decode.h"
+#include "runtime/portable/bitmap/bmp_headers.h"
+#include "runtime/portable/little_endian.h"
 #include "runtime/win32/gdi_scope.h"
 #include "tests/support/win32/scoped_file.h"
 
@@ -202,28 +206,27 @@ GdiObject<HBITMAP> pattern_bitmap() {
 }
 
 // Checks the headers of a 24-bit bottom-up bitmap file and every pixel against the pattern.
-::testing::AssertionResult is_pattern_file(const std::string& bytes) {
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
+::testing::AssertionResult is_pattern_file(const std::string& text) {
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   const std::size_t row_bytes = (kWidth * 3 + 3) / 4 * 4;
-  const std::size_t expected_size = sizeof file + sizeof info + row_bytes * kHeight;
+  const std::size_t expected_size = 14 + 40 + row_bytes * kHeight;
   if (bytes.size() != expected_size) {
     return ::testing::AssertionFailure() << "expected " << expected_size << " bytes, got " << bytes.size();
   }
-  std::memcpy(&file, bytes.data(), sizeof file);
-  std::memcpy(&info, bytes.data() + sizeof file, sizeof info);
-  if (file.bfType != 0x4D42 || file.bfSize != expected_size || file.bfOffBits != sizeof file + sizeof info ||
-      info.biSize != sizeof info || info.biWidth != kWidth || info.biHeight != kHeight || info.biBitCount != 24 ||
-      info.biCompression != BI_RGB || info.biPlanes != 1) {
+  const bitmap::BmpHeaders headers = bitmap::read_bmp_headers(std::as_bytes(bytes), bytes.size());
+  const std::uint32_t declared_size = read_le(std::as_bytes(bytes), 2, 4);
+  if (headers.found != bitmap::BmpHeadersFound::read || declared_size != expected_size || headers.pixels_at != 14 + 40 ||
+      headers.info_bytes != 40 || headers.width != kWidth || headers.height != kHeight || headers.bits != 24 ||
+      headers.compression != 0 || headers.planes != 1) {
     return ::testing::AssertionFailure() << "expected the headers of a " << kWidth << " x " << kHeight
-                                         << " 24-bit bottom-up bitmap; got type " << file.bfType << ", "
-                                         << info.biWidth << " x " << info.biHeight << " x " << info.biBitCount;
+                                         << " 24-bit bottom-up bitmap; got size " << declared_size << ", "
+                                         << headers.width << " x " << headers.height << " x " << headers.bits;
   }
+  const bitmap::Picture picture = bitmap::decode_bmp(bytes);  // bottom-up rows of blue, green, red, 0
   for (int y = 0; y < kHeight; ++y) {
-    const auto* row = reinterpret_cast<const std::uint8_t*>(bytes.data()) + file.bfOffBits +
-                      row_bytes * (kHeight - 1 - y);
+    const std::uint8_t* row = picture.pixels.data() + std::size_t(kWidth) * 4 * (kHeight - 1 - y);
     for (int x = 0; x < kWidth; ++x) {
-      const COLORREF got = RGB(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]);
+      const COLORREF got = RGB(row[x * 4 + 2], row[x * 4 + 1], row[x * 4]);
       if (got != pattern(x, y)) {
         return ::testing::AssertionFailure() << "pixel " << x << "," << y << " (from the top): expected "
                                              << std::hex << pattern(x, y) << ", got " << got;

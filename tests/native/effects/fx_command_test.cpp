@@ -14,6 +14,7 @@
 #include "effects/cli/fx_run.h"
 #include "effects/cli/option_values.h"
 #include "effects/portable/picture_engine.h"
+#include "runtime/portable/bitmap/bmp_encode.h"
 #include "tests/native/effects/fake_picture_box.h"
 #include "tests/native/effects/test_pictures.h"
 
@@ -183,7 +184,7 @@ struct MemberCase {
 };
 
 // The work buffer of an engine bound to `input` (background `back`) after `call`.
-std::vector<std::uint8_t> member_result(const effects::Picture& input, std::uint32_t back, const MemberCall& call) {
+std::vector<std::uint8_t> member_result(const bitmap::Picture& input, std::uint32_t back, const MemberCall& call) {
   FakeProgram program;
   FakeBox box(input.width, input.height, input.pixels);
   box.background = back;
@@ -226,8 +227,8 @@ class FxRun : public testing::Test {
 
   // Each case's command on `input` gives, with nothing on the error stream, the work
   // buffer its member gives on a box of the case's background.
-  void expect_members_match(const effects::Picture& input, std::span<const MemberCase> cases) {
-    fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  void expect_members_match(const bitmap::Picture& input, std::span<const MemberCase> cases) {
+    fx_cli::write_file_replacing(path("in.bmp"), bitmap::encode_bmp(input, bitmap::BmpDepth::bits32));
     for (const auto& [options, back, call] : cases) {
       std::vector<std::string> words = options;
       words.push_back(path("in.bmp"));
@@ -290,8 +291,8 @@ TEST_F(FxRun, PixelColourKeyAndMagnifyRunAsTheMembersDo) {
 }
 
 TEST_F(FxRun, SpeckleTakesItsPlacesFromTheRandFile) {
-  const effects::Picture input{4, 4, std::vector<std::uint8_t>(64, 0)};
-  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  const bitmap::Picture input{4, 4, std::vector<std::uint8_t>(64, 0)};
+  fx_cli::write_file_replacing(path("in.bmp"), bitmap::encode_bmp(input, bitmap::BmpDepth::bits32));
   {
     std::ofstream places(path("places.txt"));
     for (int dot = 0; dot < 20; ++dot) places << (dot % 2 ? "0.375 0.625\n" : "0\t0 ");
@@ -329,16 +330,16 @@ TEST_F(FxRun, SpeckleTakesItsPlacesFromTheRandFile) {
 }
 
 TEST_F(FxRun, FullTurnWritesThePictureUnchanged) {
-  const effects::Picture input{4, 3, random_picture(4, 3, 22)};
-  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  const bitmap::Picture input{4, 3, random_picture(4, 3, 22)};
+  fx_cli::write_file_replacing(path("in.bmp"), bitmap::encode_bmp(input, bitmap::BmpDepth::bits32));
   ASSERT_EQ(run({"rotate", "--angle", "360", path("in.bmp"), path("out.bmp")}), 0) << err_.str();
   EXPECT_EQ(output_pixels("out.bmp"), input.pixels);
   EXPECT_EQ(files_in_directory(), 2u) << "no partial file left behind";
 }
 
 TEST_F(FxRun, ErrorsGiveOneLineAndLeaveTheOutputAlone) {
-  const effects::Picture input{4, 3, random_picture(4, 3, 23)};
-  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  const bitmap::Picture input{4, 3, random_picture(4, 3, 23)};
+  fx_cli::write_file_replacing(path("in.bmp"), bitmap::encode_bmp(input, bitmap::BmpDepth::bits32));
   {
     std::ofstream(path("text.bmp")) << "not a picture";
     std::ofstream(path("out.bmp")) << "kept";
@@ -388,8 +389,8 @@ TEST_F(FxRun, HelpGivesTheRangesTheParserAccepts) {
 // A 1 x 1 picture followed by more than a gibibyte (a sparse file): only its headers and
 // its one row are read.
 TEST_F(FxRun, ReadsOnlyWhatThePictureNeeds) {
-  const effects::Picture input{1, 1, {10, 20, 30, 40}};
-  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  const bitmap::Picture input{1, 1, {10, 20, 30, 40}};
+  fx_cli::write_file_replacing(path("in.bmp"), bitmap::encode_bmp(input, bitmap::BmpDepth::bits32));
   std::filesystem::resize_file(path("in.bmp"), (std::uintmax_t{1} << 30) + 4096);
   EXPECT_EQ(fx_cli::read_bmp_file(path("in.bmp")).pixels, input.pixels);
   ASSERT_EQ(run({"rotate", "--angle", "360", path("in.bmp"), path("out.bmp")}), 0) << err_.str();
@@ -401,8 +402,8 @@ TEST_F(FxRun, ReadsOnlyWhatThePictureNeeds) {
 // as they were, and no temporary file is left behind, whether the write succeeds or fails.
 // (Which temporary names are passed over is the file replacing's own test.)
 TEST_F(FxRun, LeavesEverythingElseInTheFolderAsItWas) {
-  const effects::Picture input{3, 2, random_picture(3, 2, 24)};
-  fx_cli::write_file_replacing(path("in.bmp"), effects::encode_bmp32(input));
+  const bitmap::Picture input{3, 2, random_picture(3, 2, 24)};
+  fx_cli::write_file_replacing(path("in.bmp"), bitmap::encode_bmp(input, bitmap::BmpDepth::bits32));
   std::ofstream(path("precious")) << "precious";
   std::filesystem::create_symlink(path("precious"), path("link"));
 

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <span>
 
-namespace runtime {
+namespace bitmap {
 
-bool bitmap_file_cut_short(std::span<const std::byte> file);
+bool bmp_file_cut_short(std::span<const std::byte> file);
 
-}  // namespace runtime
+}  // namespace bitmap

@@ -1,52 +1,24 @@
-#include "runtime/portable/bitmap_file_extent.h"
+// The picture loader's check that a bitmap file holds the pixels its headers promise.
+#include "runtime/portable/bitmap/bmp_cut_short.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "tests/native/file_bytes.h"
+#include "tests/native/bitmap/bmp_test_file.h"
 
-namespace runtime {
+namespace bitmap_test {
 namespace {
 
-struct Layout {
-  std::int32_t width = 5, height = 3;
-  std::uint16_t bits = 24;
-  std::uint32_t compression = 0, image_bytes = 0;
-  bool core_header = false;
-};
-
-// A bitmap file with the layout's headers and as many pixel bytes as its rows take.
-Bytes bitmap_file(const Layout& layout, std::size_t pixel_bytes) {
-  const std::size_t info_bytes = layout.core_header ? 12 : 40;
-  Bytes file(14 + info_bytes + pixel_bytes);
-  file[0] = std::byte{'B'};
-  file[1] = std::byte{'M'};
-  put(file, 2, std::uint32_t(file.size()), 4);
-  put(file, 10, std::uint32_t(14 + info_bytes), 4);
-  put(file, 14, std::uint32_t(info_bytes), 4);
-  if (layout.core_header) {
-    put(file, 18, std::uint32_t(layout.width), 2);
-    put(file, 20, std::uint32_t(layout.height), 2);
-    put(file, 22, 1, 2);
-    put(file, 24, layout.bits, 2);
-  } else {
-    put(file, 18, std::uint32_t(layout.width), 4);
-    put(file, 22, std::uint32_t(layout.height), 4);
-    put(file, 26, 1, 2);
-    put(file, 28, layout.bits, 2);
-    put(file, 30, layout.compression, 4);
-    put(file, 34, layout.image_bytes, 4);
-  }
-  return file;
-}
+bool cut_short(std::span<const std::uint8_t> file) { return bitmap::bmp_file_cut_short(std::as_bytes(file)); }
 
 TEST(BitmapFileExtent, TellsWhetherThePixelsTheHeadersPromiseAreThere) {
   const struct {
     const char* what;
-    Layout layout;
+    Fields fields;
     std::size_t pixel_bytes;  // in the file
     bool cut_short;
   } cases[] = {
@@ -64,16 +36,18 @@ TEST(BitmapFileExtent, TellsWhetherThePixelsTheHeadersPromiseAreThere) {
       {"run-length pixels, as many as the header says", {.bits = 8, .compression = 1, .image_bytes = 20}, 20, false},
       {"run-length pixels, fewer", {.bits = 8, .compression = 1, .image_bytes = 20}, 19, true},
       {"rows beyond any file", {.width = 0x7FFFFFFF, .height = 0x7FFFFFFF, .bits = 32}, 16, true},
+      // 2^31 pixels of 2^15 bits make rows of 2^43 bytes; 2^21 of them are 2^64 bytes, 0 if the sum wraps.
+      {"rows of 2^64 bytes", {.width = std::int32_t(0x80000000u), .height = 0x200000, .bits = 0x8000}, 16, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(bitmap_file_cut_short(bitmap_file(c.layout, c.pixel_bytes)), c.cut_short) << c.what;
+    EXPECT_EQ(cut_short(bmp_file(c.fields, c.pixel_bytes)), c.cut_short) << c.what;
   }
 }
 
 TEST(BitmapFileExtent, HeadersCutShortAreCutShort) {
-  const Bytes whole = bitmap_file({}, 48);
+  const Bytes whole = bmp_file({}, 48);
   for (const std::size_t kept : {2u, 13u, 17u, 30u, 53u}) {
-    EXPECT_TRUE(bitmap_file_cut_short({whole.data(), kept})) << "kept " << kept << " bytes";
+    EXPECT_TRUE(cut_short(std::span(whole).first(kept))) << "kept " << kept << " bytes";
   }
 }
 
@@ -82,20 +56,39 @@ TEST(BitmapFileExtent, HeadersCutShortAreCutShort) {
 // a check that reads past the end answers "whole" instead of "cut short".
 TEST(BitmapFileExtent, AnInfoHeaderLargerThanAnyFileIsCutShortAtEveryWidth) {
   for (const std::uint32_t info_bytes : {0xFFFFFFFFu, 0xFFFFFFF8u, 0xFFFFFFF2u, 0x7FFFFFFFu}) {
-    Bytes memory = bitmap_file({.width = 1, .height = 1}, 4);
+    Bytes memory = bmp_file({.width = 1, .height = 1}, 4);
     put(memory, 10, 0, 4);  // pixels at 0: one 4-byte row fits in any 20 bytes
     put(memory, 14, info_bytes, 4);
-    const std::span<const std::byte> file(memory.data(), 20);
-    EXPECT_TRUE(bitmap_file_cut_short(file)) << "info header of " << info_bytes << " bytes";
+    EXPECT_TRUE(cut_short(std::span(memory).first(20))) << "info header of " << info_bytes << " bytes";
+  }
+}
+
+// An info header's size field says which header it is: longer ones begin as the 40-byte
+// one, sizes between the two known ones are left to the decoder, smaller ones hold nothing.
+TEST(BitmapFileExtent, ReadsAnInfoHeaderBySizeField) {
+  const struct {
+    std::uint32_t info_bytes;
+    std::size_t pixel_bytes;  // after the claimed header
+    bool cut_short;
+  } cases[] = {
+      {124, 48, false}, {124, 47, true}, {64, 48, false}, {20, 0, false}, {8, 48, true}, {0, 48, true},
+  };
+  for (const auto& c : cases) {
+    Bytes file = bmp_file({}, c.info_bytes + c.pixel_bytes);  // room for the longer header
+    file.resize(14 + c.info_bytes + c.pixel_bytes);
+    put(file, 10, 14 + c.info_bytes, 4);
+    put(file, 14, c.info_bytes, 4);
+    EXPECT_EQ(cut_short(file), c.cut_short) << "info header of " << c.info_bytes << " bytes, " << c.pixel_bytes
+                                            << " pixel bytes";
   }
 }
 
 TEST(BitmapFileExtent, LeavesOtherFilesToTheDecoder) {
   const std::string texts[] = {"", "B", "GIF89a", "\xFF\xD8\xFF\xE0", "BA not a bitmap"};
   for (const std::string& text : texts) {
-    EXPECT_FALSE(bitmap_file_cut_short(std::as_bytes(std::span(text)))) << "file " << text;
+    EXPECT_FALSE(bitmap::bmp_file_cut_short(std::as_bytes(std::span(text)))) << "file " << text;
   }
 }
 
 }  // namespace
-}  // namespace runtime
+}  // namespace bitmap_test

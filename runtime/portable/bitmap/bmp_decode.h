@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing BMP files for the engine's pictures.
+// Reading bitmap files into pictures.
 //
 // decode_bmp accepts uncompressed 24- and 32-bit files (BI_RGB, or BI_BITFIELDS with the
 // usual blue-green-red masks), bottom-up or top-down, with any info header of 40 bytes
@@ -11,15 +11,13 @@
 //
 // bmp_bytes_needed lets a reader check a file's headers before it reads the rest, and
 // then read only the bytes the picture needs, however long the file is.
-//
-// encode_bmp32 writes a bottom-up 32-bit BI_RGB file with a 40-byte info header.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <vector>
 
-namespace effects {
+namespace bitmap {
 
 struct Picture {
   int width = 0;
@@ -45,6 +43,5 @@ std::size_t bmp_bytes_needed(std::span<const std::uint8_t> start, std::uintmax_t
 
 // `file` may end right after the pixel rows or go on; what follows them is not read.
 Picture decode_bmp(std::span<const std::uint8_t> file);
-std::vector<std::uint8_t> encode_bmp32(const Picture& picture);
 
-}  // namespace effects
+}  // namespace bitmap

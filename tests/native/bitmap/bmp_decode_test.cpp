@@ -1,42 +1,31 @@
-// BMP reading and writing, including files built to break a reader.
+// Reading bitmap files, including files built to break a reader.
+#include "runtime/portable/bitmap/bmp_decode.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "effects/portable/bmp_file.h"
+#include "tests/native/bitmap/bmp_test_file.h"
 #include "tests/native/effects/test_pictures.h"
 
-namespace effects_test {
+namespace bitmap_test {
 namespace {
 
-using effects::BmpError;
-using effects::decode_bmp;
-using effects::Picture;
+using bitmap::BmpError;
+using bitmap::decode_bmp;
+using bitmap::Picture;
 
-void put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-void put16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value) {
-  bytes[at] = static_cast<std::uint8_t>(value);
-  bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-// A file as another program would write it: rows padded to four bytes, either order.
-std::vector<std::uint8_t> bmp_file(const Picture& picture, int bits, bool top_down) {
-  const std::size_t stride = ((static_cast<std::size_t>(picture.width) * bits + 31) / 32) * 4;
-  std::vector<std::uint8_t> bytes(54 + stride * picture.height, 0);
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(bytes, 2, static_cast<std::uint32_t>(bytes.size()));
-  put32(bytes, 10, 54);
-  put32(bytes, 14, 40);
-  put32(bytes, 18, static_cast<std::uint32_t>(picture.width));
-  put32(bytes, 22, static_cast<std::uint32_t>(top_down ? -picture.height : picture.height));
-  put16(bytes, 26, 1);
-  put16(bytes, 28, static_cast<std::uint16_t>(bits));
+// A file of the picture as another program would write it: rows padded to four bytes,
+// either order.
+Bytes picture_file(const Picture& picture, int bits, bool top_down) {
+  const Fields fields{.width = picture.width, .height = top_down ? -picture.height : picture.height,
+                      .bits = std::uint16_t(bits)};
+  const std::size_t stride = row_bytes(fields);
+  Bytes bytes = bmp_file(fields, stride * picture.height);
   for (int y = 0; y < picture.height; ++y) {
     const int file_row = top_down ? picture.height - 1 - y : y;
     for (int x = 0; x < picture.width; ++x) {
@@ -49,7 +38,7 @@ std::vector<std::uint8_t> bmp_file(const Picture& picture, int bits, bool top_do
 }
 
 Picture random_bmp_picture(int width, int height, std::uint32_t seed, bool keep_fourth_byte) {
-  Picture picture{width, height, random_picture(width, height, seed)};
+  Picture picture{width, height, effects_test::random_picture(width, height, seed)};
   if (!keep_fourth_byte) {
     for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 0;
   }
@@ -62,7 +51,7 @@ TEST(BmpRead, AcceptsBothDepthsAndBothRowOrders) {
     for (const bool top_down : {false, true}) {
       for (const auto& [width, height] : {std::pair{5, 3}, std::pair{1, 1}, std::pair{4, 7}, std::pair{3, 1}}) {
         const Picture picture = random_bmp_picture(width, height, ++case_number, bits == 32);
-        const Picture read = decode_bmp(bmp_file(picture, bits, top_down));
+        const Picture read = decode_bmp(picture_file(picture, bits, top_down));
         EXPECT_EQ(read.width, width);
         EXPECT_EQ(read.height, height);
         EXPECT_EQ(read.pixels, picture.pixels) << bits << "-bit " << width << " x " << height << " top_down " << top_down;
@@ -73,29 +62,20 @@ TEST(BmpRead, AcceptsBothDepthsAndBothRowOrders) {
 
 TEST(BmpRead, AcceptsStandardBitfieldsOnly) {
   const Picture picture = random_bmp_picture(3, 2, 9, true);
-  auto bytes = bmp_file(picture, 32, false);
-  put32(bytes, 30, 3);  // BI_BITFIELDS, masks after the 40-byte header
+  auto bytes = picture_file(picture, 32, false);
+  put(bytes, 30, 3, 4);  // BI_BITFIELDS, masks after the 40-byte header
   bytes.insert(bytes.begin() + 54, 12, 0);
-  put32(bytes, 10, 66);
-  put32(bytes, 54, 0x00FF0000);
-  put32(bytes, 58, 0x0000FF00);
-  put32(bytes, 62, 0x000000FF);
+  put(bytes, 10, 66, 4);
+  put(bytes, 54, 0x00FF0000, 4);
+  put(bytes, 58, 0x0000FF00, 4);
+  put(bytes, 62, 0x000000FF, 4);
   EXPECT_EQ(decode_bmp(bytes).pixels, picture.pixels);
-  put32(bytes, 54, 0x0000F800);
+  put(bytes, 54, 0x0000F800, 4);
   EXPECT_THROW(decode_bmp(bytes), BmpError);
 }
 
-TEST(BmpWrite, WritesA32BitBottomUpFileThatReadsBack) {
-  const Picture picture = random_bmp_picture(6, 5, 11, true);
-  const auto bytes = effects::encode_bmp32(picture);
-  ASSERT_EQ(bytes.size(), 54u + 6 * 5 * 4);
-  EXPECT_EQ(bytes[28], 32);
-  EXPECT_EQ(bytes[22], 5) << "positive height: bottom-up";
-  EXPECT_EQ(decode_bmp(bytes).pixels, picture.pixels);
-}
-
 TEST(BmpRead, RefusesBrokenAndHostileFiles) {
-  const auto good = bmp_file(random_bmp_picture(5, 3, 12, false), 24, false);
+  const auto good = picture_file(random_bmp_picture(5, 3, 12, false), 24, false);
   struct Case {
     const char* what;
     std::size_t at;       // where to patch, or npos to use `size` as a truncation
@@ -130,13 +110,13 @@ TEST(BmpRead, RefusesBrokenAndHostileFiles) {
     if (c.at == cut) {
       bytes.resize(c.value);
     } else if (c.at == 0) {
-      put16(bytes, 0, static_cast<std::uint16_t>(c.value));
+      put(bytes, 0, c.value, 2);
     } else if (c.at == 28) {
-      put32(bytes, 26, c.value);
+      put(bytes, 26, c.value, 4);
     } else {
-      put32(bytes, c.at, c.value);
+      put(bytes, c.at, c.value, 4);
     }
-    if (c.at == 18 && c.value == 16384) put32(bytes, 22, 16384);
+    if (c.at == 18 && c.value == 16384) put(bytes, 22, 16384, 4);
     try {
       decode_bmp(bytes);
       ADD_FAILURE() << c.what << ": accepted, expected an error with \"" << c.expected << "\"";
@@ -148,17 +128,8 @@ TEST(BmpRead, RefusesBrokenAndHostileFiles) {
 }
 
 // Headers only, for a file of `file_size` bytes; bmp_bytes_needed checks them all.
-std::vector<std::uint8_t> headers(std::int32_t width, std::int32_t height) {
-  std::vector<std::uint8_t> bytes(effects::bmp_headers_bytes, 0);
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(bytes, 10, 54);
-  put32(bytes, 14, 40);
-  put32(bytes, 18, static_cast<std::uint32_t>(width));
-  put32(bytes, 22, static_cast<std::uint32_t>(height));
-  put16(bytes, 26, 1);
-  put16(bytes, 28, 24);
-  return bytes;
+Bytes headers(std::int32_t width, std::int32_t height) {
+  return bmp_file({.width = width, .height = height}, bitmap::bmp_headers_bytes - 54);
 }
 
 TEST(BmpRead, LargestSidesAndPixelCountAreAcceptedOneMoreIsNot) {
@@ -180,14 +151,14 @@ TEST(BmpRead, LargestSidesAndPixelCountAreAcceptedOneMoreIsNot) {
     const auto bytes = headers(width, height);
     const std::size_t size = needed(width, height);
     if (accepted) {
-      EXPECT_EQ(effects::bmp_bytes_needed(bytes, size), size) << width << " x " << height;
+      EXPECT_EQ(bitmap::bmp_bytes_needed(bytes, size), size) << width << " x " << height;
     } else {
-      EXPECT_THROW(effects::bmp_bytes_needed(bytes, size), BmpError) << width << " x " << height;
+      EXPECT_THROW(bitmap::bmp_bytes_needed(bytes, size), BmpError) << width << " x " << height;
     }
   }
   // Refused for the size alone, before any pixel is read.
   try {
-    effects::bmp_bytes_needed(headers(16385, 1), 54);
+    bitmap::bmp_bytes_needed(headers(16385, 1), 54);
     ADD_FAILURE() << "16385 x 1 accepted";
   } catch (const BmpError& error) {
     EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
@@ -197,10 +168,10 @@ TEST(BmpRead, LargestSidesAndPixelCountAreAcceptedOneMoreIsNot) {
 // A file may go on after its pixels: only what the picture needs counts.
 TEST(BmpRead, WhatFollowsThePixelsIsNotRead) {
   const Picture picture = random_bmp_picture(3, 2, 14, false);
-  auto bytes = bmp_file(picture, 24, false);
+  auto bytes = picture_file(picture, 24, false);
   const std::size_t size = bytes.size();
   bytes.resize(size + 1000, 0xEE);
-  EXPECT_EQ(effects::bmp_bytes_needed(bytes, std::uintmax_t{1} << 40), size);
+  EXPECT_EQ(bitmap::bmp_bytes_needed(bytes, std::uintmax_t{1} << 40), size);
   EXPECT_EQ(decode_bmp(bytes).pixels, picture.pixels);
 }
 
@@ -208,22 +179,22 @@ TEST(BmpRead, WhatFollowsThePixelsIsNotRead) {
 // this process may not hold (a 32-bit one), or the exact sum, never a wrapped one.
 TEST(BmpRead, BytesNeededBeyondTheProcessesSizesAreRefused) {
   auto bytes = headers(16384, 1);
-  put32(bytes, 10, 0xFFFFFFF0);
+  put(bytes, 10, 0xFFFFFFF0, 4);
   const std::uint64_t needed = 0xFFFFFFF0ull + 16384 * 3;
   if (needed > std::numeric_limits<std::size_t>::max()) {
-    EXPECT_THROW(effects::bmp_bytes_needed(bytes, std::uintmax_t{1} << 40), BmpError);
+    EXPECT_THROW(bitmap::bmp_bytes_needed(bytes, std::uintmax_t{1} << 40), BmpError);
   } else {
-    EXPECT_EQ(effects::bmp_bytes_needed(bytes, std::uintmax_t{1} << 40), needed);
+    EXPECT_EQ(bitmap::bmp_bytes_needed(bytes, std::uintmax_t{1} << 40), needed);
   }
-  EXPECT_THROW(effects::bmp_bytes_needed(bytes, needed - 1), BmpError);
+  EXPECT_THROW(bitmap::bmp_bytes_needed(bytes, needed - 1), BmpError);
 }
 
 TEST(BmpRead, EveryTruncationIsAnError) {
-  const auto good = bmp_file(random_bmp_picture(7, 4, 13, true), 32, true);
+  const auto good = picture_file(random_bmp_picture(7, 4, 13, true), 32, true);
   for (std::size_t size = 0; size < good.size(); ++size) {
     EXPECT_THROW(decode_bmp(std::span(good).first(size)), BmpError) << "size " << size;
   }
 }
 
 }  // namespace
-}  // namespace effects_test
+}  // namespace bitmap_test
