@@ -78,16 +78,23 @@ void ChildControl::move(double left, double top, double width, double height) {
   }
 }
 
-void ChildControl::move(double left, double top) {
-  if (!exists()) return;
+std::optional<RECT> ChildControl::move_with(double left, double top, UINT flags) {
+  if (!exists()) return std::nullopt;
   const int x = to_pixels_x(left);
   const int y = to_pixels_y(top);
   // The saver places its disks every frame; a window put where it already is still costs a
   // round of window messages. A moved control paints itself again from what it holds, so
   // the system need not copy its old pixels along.
   const RECT now = rect_in_parent();
-  if (now.left == x && now.top == y) return;
-  SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+  if (now.left == x && now.top == y) return std::nullopt;
+  SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | flags);
+  return now;
+}
+
+void ChildControl::move(double left, double top) { move_with(left, top, 0); }
+
+std::optional<RECT> ChildControl::move_unpainted(double left, double top) {
+  return move_with(left, top, SWP_NOREDRAW);
 }
 
 void ChildControl::resize(double width, double height) {

@@ -71,6 +71,10 @@ class ChildControl : public SurfaceWindow {
 
   void move(double left, double top, double width, double height);
   void move(double left, double top);
+  // Moves the window and repaints nothing, neither the window nor what it uncovers: for a
+  // caller that paints both itself. Gives the rectangle the window left, in its parent's
+  // pixels, or nothing when it was already there.
+  std::optional<RECT> move_unpainted(double left, double top);
   void resize(double width, double height);
   double left() const;
   double top() const;
@@ -91,6 +95,7 @@ class ChildControl : public SurfaceWindow {
   double to_units_x(int pixels) const;
   double to_units_y(int pixels) const;
   RECT rect_in_parent() const;
+  std::optional<RECT> move_with(double left, double top, UINT flags);
 
   ControlLook look_;
   bool twips_ = false;
