@@ -62,14 +62,15 @@ void ChildControl::move(const Place& place) {
   if (exists()) MoveWindow(hwnd(), place.left, place.top, place.width, place.height, TRUE);
 }
 
-void ChildControl::move_to(int x, int y) {
-  if (!exists()) return;
+std::optional<RECT> ChildControl::move_with(int x, int y, UINT flags) {
+  if (!exists()) return std::nullopt;
   // The saver places its disks every frame; a window put where it already is still costs a
   // round of window messages. A moved control paints itself again from what it holds, so
   // the system need not copy its old pixels along.
   const RECT now = rect_in_parent();
-  if (now.left == x && now.top == y) return;
-  SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+  if (now.left == x && now.top == y) return std::nullopt;
+  SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | flags);
+  return now;
 }
 
 void ChildControl::resize_to(int width, int height) {

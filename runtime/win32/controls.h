@@ -68,7 +68,14 @@ class ChildControl : public SurfaceWindow {
 
   void move(const Place& place);
   template <class L>
-  void move(L left, L top) { move_to(whole_pixels_x(left), whole_pixels_y(top)); }
+  void move(L left, L top) { move_with(whole_pixels_x(left), whole_pixels_y(top), 0); }
+  // Moves the window and repaints nothing, neither the window nor what it uncovers: for a
+  // caller that paints both itself. Gives the rectangle the window left, in its parent's
+  // pixels, or nothing when it was already there.
+  template <class L>
+  std::optional<RECT> move_unpainted(L left, L top) {
+    return move_with(whole_pixels_x(left), whole_pixels_y(top), SWP_NOREDRAW);
+  }
   template <class L>
   void resize(L width, L height) { resize_to(whole_pixels_x(width), whole_pixels_y(height)); }
   // The outer place in the container's client area.
@@ -81,9 +88,9 @@ class ChildControl : public SurfaceWindow {
   std::optional<LRESULT> handle(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void move_to(int left, int top);
   void resize_to(int width, int height);
   RECT rect_in_parent() const;
+  std::optional<RECT> move_with(int x, int y, UINT flags);
 
   ControlLook look_;
 };

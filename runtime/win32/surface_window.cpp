@@ -38,17 +38,25 @@ int SurfaceWindow::scale_width() const { return client_rect(hwnd()).right; }
 int SurfaceWindow::scale_height() const { return client_rect(hwnd()).bottom; }
 
 void SurfaceWindow::refresh() {
+  const RECT client = client_rect(hwnd());
+  refresh(std::span(&client, 1));
+}
+
+void SurfaceWindow::refresh(std::span<const RECT> areas) {
   // A hidden window is painted whole when it shows.
   if (!hwnd() || !IsWindowVisible(hwnd())) return;
   // Painted through the window's own device context rather than invalidated and painted in
   // WM_PAINT: BeginPaint works out the update region anew each time, and for a window with
-  // a region of its own (a round disk) that costs several times the copy itself.
+  // a region of its own (a round disk), or one under such windows, that costs several times
+  // the copy itself.
   const ScopedGetDC dc(hwnd());
-  if (dc.get()) {
-    paint(dc.get(), client_rect(hwnd()));
-    ValidateRect(hwnd(), nullptr);
-  } else {
-    InvalidateRect(hwnd(), nullptr, FALSE);
+  for (const RECT& area : areas) {
+    if (dc.get()) {
+      paint(dc.get(), area);
+      ValidateRect(hwnd(), &area);
+    } else {
+      InvalidateRect(hwnd(), &area, FALSE);
+    }
   }
   UpdateWindow(hwnd());  // children waiting for a repaint, as an invalidated window would
 }

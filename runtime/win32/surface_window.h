@@ -9,6 +9,7 @@
 // that of the windowless control under the mouse, else the window's own, else the arrow.
 // Notifications of system child controls go back to their wrappers (notification_target.h).
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "runtime/win32/mouse.h"
@@ -34,6 +35,8 @@ class SurfaceWindow : public WindowBase, public MouseHandlers {
 
   // Shows what was drawn on the surface now, not at the next idle moment.
   void refresh();
+  // The same for some areas of the window only (client pixels), through one device context.
+  void refresh(std::span<const RECT> areas);
 
   // Windowless controls, painted in the order added (the last on top).
   void add(Windowless& control);

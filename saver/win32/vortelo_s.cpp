@@ -168,10 +168,25 @@ void Vortelo_S::cut_square(int i) {
 
 void Vortelo_S::bind(int i) { DiskEngine(i).PictureBox(Master[i]); }
 
-void Vortelo_S::show_frame(int p) {
-  Pic_Ellipt[p].move(Pixels(DiskX[p]), Pixels(DiskY[p]));
-  copy_surface(Pic_Ellipt[p], Master[p].scale_width(), Master[p].scale_height(), Master[p], 0, 0);
-  Pic_Ellipt[p].refresh();
+void Vortelo_S::show_frame() {
+  // Both disks move before either is drawn, and the backdrop they uncover is painted here,
+  // from its surface, in one go. Left to the system, each move has every window it touched
+  // (the backdrop, the other disk, the form under them) work out its update region round
+  // the disks' own regions and repaint, which at a change of places took longer than a frame.
+  std::array<RECT, 2> uncovered{};
+  std::size_t moved = 0;
+  for (int p = 0; p < 2; ++p) {
+    if (const std::optional<RECT> left = Pic_Ellipt[p].move_unpainted(Pixels(DiskX[p]), Pixels(DiskY[p]))) {
+      uncovered[moved] = *left;
+      MapWindowPoints(hwnd(), Display.hwnd(), reinterpret_cast<POINT*>(&uncovered[moved]), 2);
+      ++moved;
+    }
+  }
+  if (moved) Display.refresh(std::span(uncovered).first(moved));
+  for (int p = 0; p < 2; ++p) {
+    copy_surface(Pic_Ellipt[p], Master[p].scale_width(), Master[p].scale_height(), Master[p], 0, 0);
+    Pic_Ellipt[p].refresh();
+  }
 }
 
 void Vortelo_S::mark(FrameStep step) {
@@ -197,8 +212,7 @@ void Vortelo_S::Timer1_Timer() {
     DiskEngine(0).ASM_Rotate(*a, settings_.AntiAliasOn, true, 0);
     DiskEngine(1).ASM_Rotate(second_disk_angle(*a), settings_.AntiAliasOn, true, 0);
     mark(FrameStep::Rotated);
-    show_frame(0);
-    show_frame(1);
+    show_frame();
     mark(FrameStep::Shown);
     a = run.next();
     if (a) {

@@ -42,7 +42,7 @@ class Vortelo_S final : public runtime::Form {
   void choose_places();
   void cut_square(int i);
   void bind(int i);
-  void show_frame(int p);
+  void show_frame();
   effects::clsASMpic& DiskEngine(int i);
   void mark(FrameStep step);
   // Handles pending messages and, when frames are paced, waits for the next frame's time.
