@@ -15,6 +15,7 @@
 // The window's inside is 6810 x 2940 twips, so that the buttons' bottom rows and the
 // margins around `Pic_C` fit; the outer size follows from the caption and border.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
