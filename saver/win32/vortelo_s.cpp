@@ -42,7 +42,7 @@ void copy_surface(runtime::PictureBox& to, int width, int height, runtime::Pictu
 
 }  // namespace
 
-Vortelo_S::Vortelo_S(const SaverSettings& settings, SaverSession& session, SaverTuning tuning)
+Vortelo_S::Vortelo_S(const settings::SettingsRecord& settings, SaverSession& session, SaverTuning tuning)
     : Form(saver_look()),
       settings_(settings),
       session_(session),

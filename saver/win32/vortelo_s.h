@@ -15,9 +15,9 @@
 #include "runtime/win32/timer.h"
 #include "saver/portable/disk_places.h"
 #include "saver/portable/frame_pace.h"
-#include "saver/portable/saver_settings.h"
 #include "saver/win32/frame_probe.h"
 #include "saver/win32/saver_session.h"
+#include "settings/portable/settings_record.h"
 
 namespace saver {
 
@@ -27,7 +27,7 @@ inline constexpr wchar_t kSaverCaption[] = L"Vortelo_Main";
 class Vortelo_S final : public runtime::Form {
  public:
   // `session` must outlive the window.
-  Vortelo_S(const SaverSettings& settings, SaverSession& session, SaverTuning tuning = {});
+  Vortelo_S(const settings::SettingsRecord& settings, SaverSession& session, SaverTuning tuning = {});
 
  private:
   void on_load() override;
@@ -48,7 +48,7 @@ class Vortelo_S final : public runtime::Form {
   // Handles pending messages and, when frames are paced, waits for the next frame's time.
   void wait_for_next_frame();
 
-  const SaverSettings settings_;
+  const settings::SettingsRecord settings_;  // read only: the saver never changes a setting
   SaverSession& session_;
   SaverTuning tuning_;
   FramePace frame_pace_;  // period zero: frames follow each other at once

@@ -12,6 +12,8 @@
 #include "runtime/win32/screen.h"
 #include "runtime/win32/screen_pointer.h"
 #include "runtime/win32/text.h"
+#include "settings/portable/setting_keys.h"
+#include "settings/portable/settings_values.h"
 #include "settings_dialog/portable/placement.h"
 #include "settings_dialog/win32/backdrop.h"
 
@@ -30,8 +32,10 @@ using runtime::twips;
 
 std::wstring number_caption(long long value) { return runtime::from_utf8(runtime::number_text(value)); }
 
-runtime::ScrollBarLook spinner_look(double left, double top, int top_value) {
-  return {twips(left, top, 375, 315), top_value, 1, 1, 1, 1};
+// The top end is the highest value, so the up arrow raises it.
+runtime::ScrollBarLook spinner_look(double left, double top, settings::Setting setting) {
+  const settings::SettingRange range = settings::setting_key(setting).range;
+  return {twips(left, top, 375, 315), range.max, range.min, 1, 1, 1};
 }
 
 runtime::LabelLook text_look(double left, double top, std::wstring caption, COLORREF colour, bool underline = false) {
@@ -88,17 +92,17 @@ void InitialiseButtons(const runtime::Container& form, bool initialise, bool ena
   }
 }
 
-Vortelo_P::Vortelo_P(DialogSettings settings, SettingWriter write, std::wstring settings_file, DialogPlatform platform)
+Vortelo_P::Vortelo_P(settings::SettingsRecord& settings, settings::SettingsStore& store, DialogPlatform platform)
     : Form(dialog_look()),
       settings_(settings),
-      write_(std::move(write)),
-      settings_file_(std::move(settings_file)),
+      store_(store),
+      settings_file_(store.location()),
       platform_(std::move(platform)),
       Pic_C({twips(240, 240, 6315, 1875), RGB(0xC0, 0xC0, 0xC0)}),
       lbl{runtime::Label(heading_look(180, L"回転速度")), runtime::Label(text_look(240, 2220, kCredit, kWhite)),
           runtime::Label(heading_look(2220, L"回転数")), runtime::Label(heading_look(4260, L"ｱﾝﾁｴｲﾘｱｽ"))},
-      VS_Fast(spinner_look(780, 900, 20)),
-      VS_Kaiten(spinner_look(2880, 900, 10)),
+      VS_Fast(spinner_look(780, 900, settings::Setting::RotationSpeed)),
+      VS_Kaiten(spinner_look(2880, 900, settings::Setting::RotationCount)),
       lbl_Fast(text_look(1200, 960, L"999", GetSysColor(COLOR_WINDOWTEXT))),
       lbl_Kaiten(text_look(3300, 960, L"999", GetSysColor(COLOR_WINDOWTEXT))),
       Img_Anti{{runtime::Image({twips(4800, 900, 195, 195)}), runtime::Image({twips(4800, 1140, 195, 195)})}},
@@ -192,13 +196,11 @@ void Vortelo_P::toggle_anti_alias() {
 }
 
 void Vortelo_P::Cmd_Set_Click() {
-  bool all_stored = true;
-  for (const SettingText& value : settings_to_store(VS_Fast.value(), VS_Kaiten.value(), settings_.AntiAliasValue)) {
-    bool stored = false;  // a writer that throws stored nothing
-    run_step([&] { stored = write_(value.setting, value.text); });
-    all_stored = all_stored && stored;
-  }
-  if (!all_stored) {
+  // The spinners keep to their ranges, so their values fit the record's fields.
+  settings::SettingsRecord chosen = settings_;
+  chosen.RotationSpeed = std::int16_t(VS_Fast.value());
+  chosen.RotationCount = std::int16_t(VS_Kaiten.value());
+  if (!settings::save_settings(chosen, store_)) {
     runtime::message_box(L"設定を保存できませんでした。\n" + settings_file_, kSettingsCaption, runtime::MessageIcon::Error);
   }
   unload();

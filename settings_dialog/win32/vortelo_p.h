@@ -5,9 +5,9 @@
 // the author's address, which opens in the browser. A banded backdrop covers the window and
 // its input panel `Pic_C`; it zooms open from the pointer and closed back into it.
 //
-// The program shows it modally (show_modal) and hands it the loaded settings, a writer and
-// the settings file's name; the speed and count live in the scroll bars until `Cmd_Set`,
-// the anti-alias value is the program's own and is flipped in place. Every step of a
+// The program shows it modally (show_modal) and hands it its settings record and the store
+// the settings are written to; the speed and count live in the scroll bars until `Cmd_Set`,
+// the anti-alias value is the record's own and is flipped in place. Every step of a
 // handler stands on its own: a step that fails is skipped. The one failure reported is a
 // setting `Cmd_Set` could not store: a message naming the file says so before the dialog
 // closes, so a lost change is never taken for a saved one.
@@ -15,6 +15,7 @@
 // The window's inside is 6810 x 2940 twips, so that the buttons' bottom rows and the
 // margins around `Pic_C` fit; the outer size follows from the caption and border.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@
 #include "runtime/win32/image.h"
 #include "runtime/win32/label.h"
 #include "runtime/win32/scroll_bar.h"
+#include "settings/portable/settings_record.h"
+#include "settings/portable/settings_store.h"
 #include "settings_dialog/portable/dialog_settings.h"
 #include "settings_dialog/win32/zoom.h"
 
@@ -48,7 +51,8 @@ void InitialiseButtons(const runtime::Container& form, bool initialise, bool ena
 
 class Vortelo_P final : public runtime::Form {
  public:
-  Vortelo_P(DialogSettings settings, SettingWriter write, std::wstring settings_file, DialogPlatform platform = {});
+  // `settings` and `store` must outlive the dialog.
+  Vortelo_P(settings::SettingsRecord& settings, settings::SettingsStore& store, DialogPlatform platform = {});
 
   // For tests: the parts a user sees and works.
   runtime::PictureBox& input_panel() { return Pic_C; }
@@ -77,8 +81,8 @@ class Vortelo_P final : public runtime::Form {
   void Cmd_Set_Click();
   void lbl_URL_Click();
 
-  DialogSettings settings_;
-  SettingWriter write_;
+  settings::SettingsRecord& settings_;
+  settings::SettingsStore& store_;
   std::wstring settings_file_;  // named in the message when a setting cannot be stored
   DialogPlatform platform_;
   ZoomOrigin ZoomOrigin_;

@@ -3,9 +3,10 @@
 #include <windows.h>
 
 #include "saver/win32/vortelo_s.h"
+#include "settings/portable/settings_values.h"
+#include "settings/win32/ini_settings_store.h"
 #include "settings_dialog/win32/vortelo_p.h"
 #include "startup/portable/mode.h"
-#include "startup/win32/settings_store.h"
 
 namespace startup {
 namespace {
@@ -26,7 +27,8 @@ void Main(std::wstring_view command_line, VorteloB& module, StartupTargets& targ
   const Mode mode = mode_of(command_line);
   if (mode == Mode::Preview) return targets.open_preview();
 
-  LoadSettings(module);
+  settings::IniSettingsStore settings_file;
+  settings::load_settings(module.Settings, settings_file);
 
   if (mode == Mode::Configuration) {
     targets.show_settings_dialog();

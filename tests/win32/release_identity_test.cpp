@@ -10,6 +10,7 @@
 
 #include "runtime/win32/text.h"
 #include "settings_dialog/win32/vortelo_p.h"
+#include "tests/support/settings_in_memory.h"
 #include "tests/support/win32/pump.h"
 
 namespace {
@@ -98,11 +99,10 @@ TEST(ReleaseIdentity, TheSettingsDialogCreditsTheBuildSettingsAndVersion) {
   settings_dialog::DialogPlatform platform;
   platform.animate = [](HWND, int, const RECT&, const RECT&) {};
   platform.open_address = [](HWND, const std::string&) {};
-  std::int16_t anti_alias = 1;
+  settings::SettingsRecord settings{10, 1, 1, true};
+  test_support::SettingsInMemory store;
   {
-    settings_dialog::Vortelo_P dialog(
-        settings_dialog::DialogSettings{10, 1, anti_alias},
-        [](settings_dialog::Setting, std::string_view) { return true; }, L"Vortelo.ini", platform);
+    settings_dialog::Vortelo_P dialog(settings, store, platform);
     EXPECT_EQ(dialog.credit_label().caption(),
               std::wstring(L"Designed by ") + VORTELO_EXPECTED_DESIGNER + L"  Ver." + VORTELO_PROJECT_VERSION);
     EXPECT_EQ(dialog.address_label().caption(), VORTELO_EXPECTED_HOME_PAGE);

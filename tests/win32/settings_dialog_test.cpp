@@ -16,6 +16,7 @@
 #include "runtime/win32/text.h"
 #include "settings_dialog/portable/backdrop_bands.h"
 #include "settings_dialog/win32/vortelo_p.h"
+#include "tests/support/settings_in_memory.h"
 #include "tests/support/win32/message_box_watch.h"
 #include "tests/support/win32/pixels.h"
 #include "tests/support/win32/pump.h"
@@ -23,7 +24,10 @@
 namespace settings_dialog {
 namespace {
 
-using Written = SettingText;
+using test_support::kAntiKey;
+using test_support::kCountKey;
+using test_support::kSpeedKey;
+using Written = test_support::StoredText;
 
 struct Animation {
   int kind;
@@ -63,7 +67,10 @@ Size picture_size(HICON picture) {
 class DialogTest : public ::testing::Test {
  protected:
   void open(std::int16_t speed, std::int16_t count, std::int16_t anti_alias) {
-    anti_alias_ = anti_alias;
+    settings_ = {speed, count, anti_alias, false};
+    store_ = {};
+    store_.where = settings_file;
+    if (refused) store_.refused = {*refused};
     DialogPlatform platform;
     platform.animate = [this](HWND window, int kind, const RECT& from, const RECT& to) {
       EXPECT_EQ(window, dialog_->hwnd());
@@ -73,13 +80,7 @@ class DialogTest : public ::testing::Test {
       EXPECT_EQ(owner, dialog_->hwnd());
       opened.push_back({address, runtime::screen_mouse_pointer() == runtime::MousePointer::Hourglass});
     };
-    dialog_ = std::make_unique<Vortelo_P>(
-        DialogSettings{speed, count, anti_alias_},
-        [this](Setting s, std::string_view t) {
-          written.push_back({s, std::string(t)});
-          return s != refused;
-        },
-        settings_file, platform);
+    dialog_ = std::make_unique<Vortelo_P>(settings_, store_, platform);
     dialog_->show();
   }
   void TearDown() override {
@@ -113,13 +114,15 @@ class DialogTest : public ::testing::Test {
   }
 
   static constexpr wchar_t settings_file[] = L"C:\\設定\\Vortelo.ini";
-  std::int16_t anti_alias_ = 0;
-  std::optional<Setting> refused;  // the setting the writer cannot store, if any
-  std::vector<Written> written;
+  std::optional<std::string> refused;  // the key the store cannot write, if any
+  const std::vector<Written>& written() const { return store_.written; }
+  std::int16_t anti_alias() const { return settings_.AntiAliasValue; }
   std::vector<Animation> animations;
   std::vector<Opened> opened;
 
  private:
+  settings::SettingsRecord settings_;  // the program's record, which the dialog changes in place
+  test_support::SettingsInMemory store_;
   std::unique_ptr<Vortelo_P> dialog_;
 };
 
@@ -204,15 +207,15 @@ TEST_F(DialogTest, AnyPressOnAMarkOrARowLabelFlipsTheChoice) {
   const auto label_at = [&](int index) { return middle_of(dialog().anti_alias_label(index).bounds()); };
   // lbl_Anti(0) "有効" is the bottom row's label, the one already marked: it still flips.
   click(panel, label_at(0));
-  EXPECT_EQ(anti_alias_, 0);
+  EXPECT_EQ(anti_alias(), 0);
   EXPECT_EQ(marked_row(), 0);
   click(panel, label_at(1), WM_RBUTTONDOWN, WM_RBUTTONUP);
-  EXPECT_EQ(anti_alias_, 1);
+  EXPECT_EQ(anti_alias(), 1);
   EXPECT_EQ(marked_row(), 1);
   click(dialog().anti_alias_mark(0).hwnd(), {3, 3});
   click(dialog().anti_alias_mark(0).hwnd(), {3, 3}, WM_RBUTTONDOWN, WM_RBUTTONUP);
   click(dialog().anti_alias_mark(1).hwnd(), {3, 3});
-  EXPECT_EQ(anti_alias_, 0);
+  EXPECT_EQ(anti_alias(), 0);
   EXPECT_EQ(marked_row(), 0);
 }
 
@@ -225,7 +228,7 @@ TEST_F(DialogTest, APressRepairsAHandEditedAntiAliasValue) {
     const std::vector<std::pair<std::int16_t, int>> presses{{1, 1}, {0, 0}, {1, 1}};
     for (const auto& [value, row] : presses) {
       click(panel, middle_of(dialog().anti_alias_label(1).bounds()));
-      EXPECT_EQ(anti_alias_, value);
+      EXPECT_EQ(anti_alias(), value);
       EXPECT_EQ(marked_row(), row);
     }
     dialog().unload();
@@ -238,24 +241,23 @@ TEST_F(DialogTest, SetWritesAllThreeInOrderThenCloses) {
   click(dialog().input_panel().hwnd(), middle_of(dialog().anti_alias_label(1).bounds()));
   click_button(dialog().set_button());
   const std::vector<Written> expected{
-      {Setting::RotationSpeed, " 1"}, {Setting::RotationCount, " 4"}, {Setting::AntiAliasValue, " 0"}};
-  EXPECT_EQ(written, expected);
+      {"Section", kSpeedKey, " 1"}, {"Section", kCountKey, " 4"}, {"Section", kAntiKey, " 0"}};
+  EXPECT_EQ(written(), expected);
   EXPECT_FALSE(dialog().loaded());
 }
 
 // A setting that cannot be stored is not taken for saved: the others are still written,
 // then a message titled with the dialog's caption names the file, and the dialog closes.
 TEST_F(DialogTest, SetSaysSoWhenASettingCannotBeStored) {
-  for (const Setting setting : {Setting::RotationSpeed, Setting::AntiAliasValue}) {
-    SCOPED_TRACE(int(setting));
-    written.clear();
-    refused = setting;
+  for (const std::string& key : {kSpeedKey, kAntiKey}) {
+    SCOPED_TRACE(key == kSpeedKey ? "speed refused" : "anti-alias refused");
+    refused = key;
     open(10, 3, 1);
     test_support::MessageBoxWatch message(kSettingsCaption);
     click_button(dialog().set_button());
     ASSERT_TRUE(message.seen()) << "no message titled with the caption";
     EXPECT_EQ(message.text(), std::wstring(L"設定を保存できませんでした。\n") + settings_file);
-    EXPECT_EQ(written.size(), 3u) << "every setting is still tried";
+    EXPECT_EQ(written().size(), 3u) << "every setting is still tried";
     EXPECT_FALSE(dialog().loaded());
   }
 }
@@ -270,7 +272,7 @@ TEST_F(DialogTest, ACancelOrTheTitleBarClosesWithoutWriting) {
     } else {
       click_button(dialog().cancel_button());
     }
-    EXPECT_TRUE(written.empty());
+    EXPECT_TRUE(written().empty());
     EXPECT_FALSE(dialog().loaded());
   }
 }

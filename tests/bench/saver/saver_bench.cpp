@@ -224,7 +224,7 @@ int wmain(int argc, wchar_t** argv) {
                          "[--unpaced]\n");
     return 2;
   }
-  const saver::SaverSettings settings{kSpeed, kCount, options.anti_alias};
+  const settings::SettingsRecord settings{kSpeed, kCount, std::int16_t(options.anti_alias ? 1 : 0), options.anti_alias};
   test_support::UntouchedSystem session;
   FrameTimer timer(options, frames_per_run());
   saver::SaverTuning tuning;

@@ -1,7 +1,7 @@
 // The settings file through the real profile functions: files as a Japanese system writes
 // them (Shift-JIS key names, CRLF), read beside the program under code page 932 and, in a
 // second run of this test, under the C locale.
-#include "startup/win32/settings_store.h"
+#include "settings/win32/ini_settings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,16 @@
 
 #include "runtime/win32/program.h"
 #include "runtime/win32/text.h"
+#include "settings/portable/settings_values.h"
+#include "tests/support/settings_in_memory.h"
 #include "tests/support/win32/scoped_file.h"
 
-namespace startup {
+namespace settings {
 namespace {
 
-// Key names as bytes, spelled independently of the program's own table.
-const std::string kSpeed = "\x89\xf1\x93\x5d\x91\xac\x93\x78";  // 回転速度
-const std::string kCount = "\x89\xf1\x93\x5d\x90\x94";          // 回転数
-const std::string kAnti = "\xb1\xdd\xc1\xb4\xb2\xd8\xb1\xbd";   // ｱﾝﾁｴｲﾘｱｽ
+const std::string& kSpeed = test_support::kSpeedKey;
+const std::string& kCount = test_support::kCountKey;
+const std::string& kAnti = test_support::kAntiKey;
 
 std::wstring settings_beside_program() { return runtime::program_folder() + L"\\Vortelo.ini"; }
 
@@ -26,11 +27,17 @@ std::string file_of(const std::string& speed, const std::string& count, const st
          anti + "\r\n";
 }
 
+// The record as the program loads it from the file beside it.
+SettingsRecord loaded() {
+  SettingsRecord record;
+  IniSettingsStore store;
+  load_settings(record, store);
+  return record;
+}
+
 SettingsRecord loaded_from(const std::string& bytes) {
   test_support::ScopedFile file(settings_beside_program(), bytes);
-  VorteloB module;
-  LoadSettings(module);
-  return module.Settings;
+  return loaded();
 }
 
 struct Loaded {
@@ -47,9 +54,7 @@ void expect_settings(const SettingsRecord& got, Loaded want, const std::string& 
 
 TEST(LoadSettings, NoFileGivesTheDefaults) {
   test_support::ScopedFile absent(settings_beside_program());
-  VorteloB module;
-  LoadSettings(module);
-  expect_settings(module.Settings, {10, 1, 1, true}, "no settings file");
+  expect_settings(loaded(), {10, 1, 1, true}, "no settings file");
   EXPECT_FALSE(absent.exists()) << "reading must not create the file";
 }
 
@@ -93,9 +98,7 @@ TEST(ReadIni, CutsValuesToTheirFirst255Bytes) {
                                     "=" + std::string(300, 'z') + "\r\n");
   const std::string path = settings_file();
   EXPECT_EQ(ReadIni("Section", kCount, path), std::string(255, 'z'));
-  VorteloB module;
-  LoadSettings(module);
-  EXPECT_EQ(module.Settings.RotationSpeed, 7);
+  EXPECT_EQ(loaded().RotationSpeed, 7);
 }
 
 TEST(WriteIni, WritesAFileTheProgramAndAJapaneseSystemRead) {
@@ -111,9 +114,7 @@ TEST(WriteIni, WritesAFileTheProgramAndAJapaneseSystemRead) {
   EXPECT_NE(bytes.find(kSpeed + "="), std::string::npos) << "the key must be stored as Shift-JIS";
   EXPECT_NE(bytes.find(kAnti + "="), std::string::npos);
 
-  VorteloB module;
-  LoadSettings(module);
-  expect_settings(module.Settings, {15, 4, 0, false}, "after WriteIni");
+  expect_settings(loaded(), {15, 4, 0, false}, "after WriteIni");
 }
 
 TEST(WriteIni, SectionAndKeyAreCutTo128Bytes) {
@@ -126,7 +127,18 @@ TEST(WriteIni, SectionAndKeyAreCutTo128Bytes) {
 
 TEST(SettingsFile, IsBesideTheProgram) {
   EXPECT_EQ(settings_file(), runtime::to_ansi(settings_beside_program()));
+  EXPECT_EQ(IniSettingsStore().location(), settings_beside_program());
+}
+
+// The program's whole write, through the store the dialog is given: the file holds the
+// three keys in order (the profile writer drops the sign place's blank) and loads back.
+TEST(IniSettingsStore, SavedSettingsMakeTheFileAndLoadBack) {
+  test_support::ScopedFile file(settings_beside_program());
+  IniSettingsStore store;
+  ASSERT_TRUE(save_settings({15, 4, 0, false}, store));
+  EXPECT_EQ(file.read(), file_of("15", "4", "0"));
+  expect_settings(loaded(), {15, 4, 0, false}, "after save_settings");
 }
 
 }  // namespace
-}  // namespace startup
+}  // namespace settings

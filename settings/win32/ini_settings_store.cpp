@@ -1,4 +1,4 @@
-#include "startup/win32/settings_store.h"
+#include "settings/win32/ini_settings_store.h"
 
 #include <windows.h>
 
@@ -6,8 +6,9 @@
 
 #include "runtime/win32/program.h"
 #include "runtime/win32/text.h"
+#include "settings/portable/setting_keys.h"
 
-namespace startup {
+namespace settings {
 namespace {
 
 // A profile function's name or key field: the text cut to 128 bytes, NUL-terminated.
@@ -32,11 +33,16 @@ bool WriteIni(std::string_view section, std::string_view key, std::string_view v
                              std::string(value).c_str(), std::string(file).c_str()) != 0;
 }
 
-std::string settings_file() { return runtime::ansi_path(settings_path(runtime::program_folder())); }
+std::string settings_file() { return runtime::ansi_path(IniSettingsStore().location()); }
 
-void LoadSettings(VorteloB& module) {
-  // The path is built afresh for every key.
-  load_settings(module.Settings, [](std::string_view key) { return ReadIni(kSettingsSection, key, settings_file()); });
+std::string IniSettingsStore::read(std::string_view section, std::string_view key) {
+  return ReadIni(section, key, settings_file());
 }
 
-}  // namespace startup
+bool IniSettingsStore::write(std::string_view section, std::string_view key, std::string_view value) {
+  return WriteIni(section, key, value, settings_file());
+}
+
+std::wstring IniSettingsStore::location() const { return settings_path(runtime::program_folder()); }
+
+}  // namespace settings

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "startup/win32/vortelo_b.h"
+#include "settings/portable/settings_store.h"
 
-namespace startup {
+namespace settings {
 
 // The text stored under `key`, at most 255 bytes; empty when there is none.
 std::string ReadIni(std::string_view section, std::string_view key, std::string_view file);
@@ -20,8 +20,12 @@ bool WriteIni(std::string_view section, std::string_view key, std::string_view v
 // The ANSI path of the settings file beside the program.
 std::string settings_file();
 
-// Fills module.Settings from the settings file: each key on its own, a key that cannot be
-// read as a signed 16-bit whole number keeps its field as it was.
-void LoadSettings(VorteloB& module);
+// The settings file beside the program; its path is built afresh for every read and write.
+class IniSettingsStore final : public SettingsStore {
+ public:
+  std::string read(std::string_view section, std::string_view key) override;
+  bool write(std::string_view section, std::string_view key, std::string_view value) override;
+  std::wstring location() const override;  // the path as the platform reports the folder
+};
 
-}  // namespace startup
+}  // namespace settings
