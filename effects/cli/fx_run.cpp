@@ -5,6 +5,7 @@
 #include <string>
 
 #include "effects/cli/file_io.h"
+#include "effects/cli/fx_help.h"
 #include "effects/portable/picture_engine.h"
 
 namespace fx_cli {
@@ -77,7 +78,7 @@ int run_fx(std::span<const std::string_view> words, std::ostream& out, std::ostr
     const effects::Picture output = run_member(input, command.call, command.back_colour);
     write_file_replacing(command.output, effects::encode_bmp32(output));
   } catch (const std::overflow_error& error) {
-    err << "vortelo-fx: " << command.member->name << ": overflow: " << error.what() << '\n';
+    err << "vortelo-fx: " << command.member->member.command << ": overflow: " << error.what() << '\n';
     return fx_member_overflow;
   } catch (const std::exception& error) {
     err << "vortelo-fx: " << error.what() << '\n';

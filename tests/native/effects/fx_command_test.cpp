@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "effects/cli/file_io.h"
+#include "effects/cli/fx_help.h"
 #include "effects/cli/fx_run.h"
 #include "effects/cli/option_values.h"
 #include "effects/portable/picture_engine.h"
@@ -35,7 +36,7 @@ TEST(FxCommandLine, FindsTheMemberTheFilesAndTheBackColour) {
   const auto command = parse({"rotate", "--angle", "-45", "--aa", "--back-color=&H00FF", "in.bmp", "--", "--out.bmp"});
   EXPECT_FALSE(command.help);
   ASSERT_NE(command.member, nullptr);
-  EXPECT_EQ(command.member->name, "rotate");
+  EXPECT_EQ(command.member->member.command, "rotate");
   EXPECT_TRUE(command.call);
   EXPECT_EQ(command.back_colour, 0xFFu);
   EXPECT_EQ(command.input, "in.bmp");
@@ -257,31 +258,31 @@ TEST_F(FxRun, MembersRunAsTheEngineMembersDoWithTheSameArguments) {
        [](auto& engine) { engine.ASM_Rotate(45, false, true, -7); }},
       {{"rotate", "--angle", "20", "--cy", "1e-400", "--cx", "-.5e1"}, 0,
        [](auto& engine) { engine.ASM_Rotate(20, false, true, -1, -5.0, 0.0); }},
-      {{"pal", "--op", "6", "--amount", "40"}, 0, [](auto& engine) { engine.ASM_PalEffects(6, 40); }},
-      {{"pal", "--op=10"}, 0, [](auto& engine) { engine.ASM_PalEffects(10); }},
-      {{"pal", "--op", "0", "--amount=-1", "--color", "0xFF"}, 0, [](auto& engine) { engine.ASM_PalEffects(0, -1, 0xFF); }},
-      {{"pal", "--op", "21"}, 0, [](auto& engine) { engine.ASM_PalEffects(21); }},
-      {{"incpal", "--op", "10", "--amount", "3"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(10, 3); }},
+      {{"pal", "--op", "6", "--amount", "40"}, 0, [](auto& engine) { engine.ASM_PalEffects(effects::PaletteOp(6), 40); }},
+      {{"pal", "--op=10"}, 0, [](auto& engine) { engine.ASM_PalEffects(effects::PaletteOp(10)); }},
+      {{"pal", "--op", "0", "--amount=-1", "--color", "0xFF"}, 0, [](auto& engine) { engine.ASM_PalEffects(effects::PaletteOp(0), -1, 0xFF); }},
+      {{"pal", "--op", "21"}, 0, [](auto& engine) { engine.ASM_PalEffects(effects::PaletteOp(21)); }},
+      {{"incpal", "--op", "10", "--amount", "3"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(effects::PaletteOp(10), 3); }},
       {{"incpal", "--op", "10", "--seed", "0x40000000", "--back-color", "&HFFFFFF"}, 0xFFFFFF,
-       [](auto& engine) { engine.ASM_PalEffects(10); }},
-      {{"incpal", "--op", "10", "--seed=12345"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(10, 1, 12345u); }},
-      {{"incpal", "--op", "19"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(19); }},
+       [](auto& engine) { engine.ASM_PalEffects(effects::PaletteOp(10)); }},
+      {{"incpal", "--op", "10", "--seed=12345"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(effects::PaletteOp(10), 1, 12345u); }},
+      {{"incpal", "--op", "19"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(effects::PaletteOp(19)); }},
   };
   expect_members_match({9, 6, random_picture(9, 6, 21)}, cases);
 }
 
 TEST_F(FxRun, PixelColourKeyAndMagnifyRunAsTheMembersDo) {
   const MemberCase cases[] = {
-      {{"pixel", "--op", "0", "--amount", "8"}, 0, [](auto& engine) { engine.ASM_PixelEffects(0, 8); }},
+      {{"pixel", "--op", "0", "--amount", "8"}, 0, [](auto& engine) { engine.ASM_PixelEffects(effects::PixelOp(0), 8); }},
       {{"pixel", "--op=5", "--amount=2", "--color", "&H00FF00"}, 0,
-       [](auto& engine) { engine.ASM_PixelEffects(5, 2, 0x00FF00); }},
+       [](auto& engine) { engine.ASM_PixelEffects(effects::PixelOp(5), 2, 0x00FF00); }},
       {{"pixel", "--op", "3", "--amount", "-4", "--back-color", "0x123456"}, 0x123456,
-       [](auto& engine) { engine.ASM_PixelEffects(3, -4); }},
-      {{"pixel", "--op", "1", "--back-color", "0x123456"}, 0x123456, [](auto& engine) { engine.ASM_PixelEffects(1); }},
+       [](auto& engine) { engine.ASM_PixelEffects(effects::PixelOp(3), -4); }},
+      {{"pixel", "--op", "1", "--back-color", "0x123456"}, 0x123456, [](auto& engine) { engine.ASM_PixelEffects(effects::PixelOp(1)); }},
       {{"colorx", "--op", "9", "--color", "0xFFFFFF", "--amount", "2", "--cx", "3.5", "--cy", "2"}, 0,
-       [](auto& engine) { engine.ASM_ColorXEffects(9, 0xFFFFFF, 2, 3.5, 2.0); }},
+       [](auto& engine) { engine.ASM_ColorXEffects(effects::ColourKeyOp(9), 0xFFFFFF, 2, 3.5, 2.0); }},
       {{"colorx", "--op", "3", "--color", "-1", "--amount", "3"}, 0,
-       [](auto& engine) { engine.ASM_ColorXEffects(3, -1, 3); }},
+       [](auto& engine) { engine.ASM_ColorXEffects(effects::ColourKeyOp(3), -1, 3); }},
       {{"magnify", "--factor", "1.75", "--aa", "--cx", "4", "--cy", "3.5", "--color", "255"}, 0,
        [](auto& engine) { engine.ASM_Magnify(1.75f, 4.0, 3.5, true, 255); }},
       {{"magnify", "--factor", "0.5", "--back-color", "&HFF"}, 0xFF, [](auto& engine) { engine.ASM_Magnify(0.5f); }},
