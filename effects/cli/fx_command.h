@@ -27,7 +27,4 @@ struct FxCommand {
 // Throws UsageError naming what is wrong.
 FxCommand parse_fx_command(std::span<const std::string_view> words);
 
-// The whole --help text, built from the table of members.
-std::string fx_help_text();
-
 }  // namespace fx_cli

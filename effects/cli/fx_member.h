@@ -1,12 +1,10 @@
 #pragma once
-// One member of the engine as vortelo-fx offers it: its name on the command line, its
-// options, its lines in --help, and how its options become a call on a bound engine.
+// One member of the engine as vortelo-fx offers it: its entry in the member catalogue,
+// which gives its word on the command line, its options and their lines in --help, and
+// the options vortelo-fx adds of its own (colorx's --rand).
 //
-// Each member lives in its own member_*.cpp and is listed once in fx_members.cpp.
-// `prepare` turns every option into its value before any file is read, so a bad command
-// line never costs a read; the call it returns runs the member on an engine bound to the
-// input picture. A member's own overflow error (std::overflow_error) reaches run_fx,
-// which exits with status 3 and writes nothing.
+// The members are listed once, in fx_members.cpp. A member's own overflow error
+// (std::overflow_error) reaches run_fx, which exits with status 3 and writes nothing.
 #include <functional>
 #include <optional>
 #include <span>
@@ -15,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "effects/portable/engine/member_catalogue.h"
 #include "effects/portable/picture_engine.h"
 
 namespace fx_cli {
@@ -58,12 +57,25 @@ class MemberOptions {
 
 using MemberCall = std::function<void(effects::PictureEngine&)>;
 
-struct FxMember {
-  std::string_view name;      // the word after vortelo-fx: "rotate"
-  std::string_view synopsis;  // its options, as the usage line shows them
-  std::string_view help;      // what it does and each option, indented lines
-  std::span<const OptionRule> options;
-  MemberCall (*prepare)(const MemberOptions& options);  // throws UsageError
+// An option of vortelo-fx's own for one member, beyond the member's parameters.
+struct ExtraOption {
+  OptionRule rule;
+  std::string_view value;  // its word in the usage line and in --help
+  std::string_view help;   // its lines in --help after the options' column
 };
+
+struct FxMember {
+  const effects::EngineMember& member;  // its options, its help and its call
+  std::span<const ExtraOption> extra_options;
+  // Gives the call what the extra options say (null: no extra options); throws UsageError.
+  MemberCall (*with_extras)(MemberCall call, const MemberOptions& options);
+};
+
+// The option of that name for `member` (its parameters' or its extra ones), or nothing.
+std::optional<OptionRule> find_member_option(const FxMember& member, std::string_view name);
+
+// Turns every option into its value before any file is read, so a bad command line never
+// costs a read; the call runs the member on an engine bound to the input picture.
+MemberCall prepare_call(const FxMember& member, const MemberOptions& options);
 
 }  // namespace fx_cli

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "effects/cli/file_io.h"
+#include "effects/cli/fx_help.h"
 #include "effects/portable/picture_engine.h"
 #include "runtime/portable/bitmap/bmp_encode.h"
 
@@ -78,7 +79,7 @@ int run_fx(std::span<const std::string_view> words, std::ostream& out, std::ostr
     const bitmap::Picture output = run_member(input, command.call, command.back_colour);
     write_file_replacing(command.output, bitmap::encode_bmp(output, bitmap::BmpDepth::bits32));
   } catch (const std::overflow_error& error) {
-    err << "vortelo-fx: " << command.member->name << ": overflow: " << error.what() << '\n';
+    err << "vortelo-fx: " << command.member->member.command << ": overflow: " << error.what() << '\n';
     return fx_member_overflow;
   } catch (const std::exception& error) {
     err << "vortelo-fx: " << error.what() << '\n';

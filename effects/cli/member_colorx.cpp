@@ -1,4 +1,4 @@
-// vortelo-fx colorx: ASM_ColorXEffects.
+// vortelo-fx colorx: ASM_ColorXEffects, with Speckle's places from a file when asked.
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -19,9 +19,6 @@
 namespace fx_cli {
 
 namespace {
-
-constexpr std::array options{OptionRule{"--op", true}, OptionRule{"--color", true}, OptionRule{"--amount", true},
-                             OptionRule{"--cx", true}, OptionRule{"--cy", true}, OptionRule{"--rand", true}};
 
 // Enough for the most dots a call can draw (1638 x 20, two fractions each) written out
 // at full precision.
@@ -95,49 +92,36 @@ class UsedPlaces {
   effects::PictureEngine& engine_;
 };
 
-MemberCall prepare(const MemberOptions& given) {
-  const std::int32_t op = read_int32("--op", given.required("--op", "colorx"));
-  const std::int32_t colour = read_colour("--color", given.required("--color", "colorx"));
-  const std::int16_t amount = given.read_or("--amount", read_int16, 1);
-  const std::optional<double> centre_x = given.read_if("--cx", read_finite_number);
-  const std::optional<double> centre_y = given.read_if("--cy", read_finite_number);
+// Speckle's places: the --rand file's while the call runs, else the shared generator's.
+MemberCall with_places(MemberCall call, const MemberOptions& given) {
   std::optional<std::string> rand_file;
   if (const auto file = given.value("--rand")) {
     if (file->empty()) throw UsageError("empty --rand file name");
     rand_file = std::string(*file);
   }
-  return [=](effects::PictureEngine& engine) {
+  return [call = std::move(call), rand_file](effects::PictureEngine& engine) {
     if (!rand_file) {
       effects::SharedGeneratorPlaces places(reseed_from_local_time);
       const UsedPlaces in_use(engine, places);
-      engine.ASM_ColorXEffects(op, colour, amount, centre_x, centre_y);
+      call(engine);
       return;
     }
     FileFractions fractions(*rand_file);
     const UsedPlaces in_use(engine, fractions);
-    engine.ASM_ColorXEffects(op, colour, amount, centre_x, centre_y);
+    call(engine);
   };
 }
 
+constexpr std::array extra_options{ExtraOption{
+    {"--rand", true},
+    "FILE",
+    "Speckle's places: whitespace-separated fractions 0 <= f < 1,\n"
+    "two a dot, x then y (default: the generator seeded from the\n"
+    "time of day)",
+}};
+
 }  // namespace
 
-extern const FxMember colorx_member{
-    "colorx",
-    "--op N --color C [--amount N] [--cx X] [--cy Y] [--rand FILE]",
-    "ASM_ColorXEffects, drawing with a colour or spreading a key colour in the work buffer.\n"
-    "  --op N                   0 Speckle, 1 HorizontalLines, 2 VerticalLines, 3 DotGrid,\n"
-    "                           4 KeyGlow, 5-8 TrailUp, TrailDown, TrailLeft, TrailRight,\n"
-    "                           9 RingBurst; other whole numbers change nothing (required)\n"
-    "  --color COLOUR           drawing and key colour, taken as it is (required)\n"
-    "  --amount N               -32768 to 32767 (default: 1): dots / 20, line spacing, reach,\n"
-    "                           rings / 24; Speckle's N x 20 beyond 32767 overflows (status 3)\n"
-    "  --cx X                   RingBurst's centre column, 1 is the leftmost (default: width \\ 2)\n"
-    "  --cy Y                   RingBurst's centre row, 0 is the top row (default: height \\ 2)\n"
-    "  --rand FILE              Speckle's places: whitespace-separated fractions 0 <= f < 1,\n"
-    "                           two a dot, x then y (default: the generator seeded from the\n"
-    "                           time of day)\n",
-    options,
-    prepare,
-};
+extern const FxMember colorx_member{effects::members::colour_key, extra_options, with_places};
 
 }  // namespace fx_cli

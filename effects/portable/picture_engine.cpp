@@ -126,18 +126,18 @@ std::uint32_t PictureEngine::colour_or_background(std::int32_t colorX) const {
   return colorX < 0 ? box_->background_colour() : static_cast<std::uint32_t>(colorX);
 }
 
-void PictureEngine::ASM_PixelEffects(std::int32_t OpCode, std::int16_t Amount, std::int32_t colorX) {
+void PictureEngine::ASM_PixelEffects(PixelOp OpCode, std::int16_t Amount, std::int32_t colorX) {
   if (CheckPicture()) return;
   keep_undo_copy();
   params_.EffectAmount = Amount;
   params_.EffectColor = colour_or_background(colorX);
-  params_.EffectOp = OpCode;
-  if (OpCode >= 0 && OpCode <= 5) {
+  params_.EffectOp = OpCode.number();
+  if (OpCode.code()) {
     // WaveTable: the source row of each destination row. The class sizes it
     // max(PixelWidth, PixelHeight); the routine reads the first PixelHeight entries only,
     // so those are all that is built.
     std::vector<float> wave_table;
-    if (OpCode == 3) {
+    if (OpCode.is(PixelCode::RowWave)) {
       wave_table.resize(static_cast<std::size_t>(std::max(pixel_height_, 0)));
       for (int i = 1; i <= pixel_height_; ++i) {
         const float T = narrow_to_float(i + std::sin(i / 5.0) * 2 * Amount);
@@ -149,7 +149,7 @@ void PictureEngine::ASM_PixelEffects(std::int32_t OpCode, std::int16_t Amount, s
   if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
 }
 
-void PictureEngine::ASM_ColorXEffects(std::int32_t OpCode, std::int32_t colorX, std::int16_t Amount,
+void PictureEngine::ASM_ColorXEffects(ColourKeyOp OpCode, std::int32_t colorX, std::int16_t Amount,
                                       std::optional<double> centerX, std::optional<double> centerY) {
   if (CheckPicture()) return;
   keep_undo_copy();
@@ -157,10 +157,11 @@ void PictureEngine::ASM_ColorXEffects(std::int32_t OpCode, std::int32_t colorX, 
   const double cy = centre_y(centerY);
   params_.EffectAmount = Amount;
   params_.EffectColor = static_cast<std::uint32_t>(colorX);
-  params_.EffectOp = OpCode;
+  params_.EffectOp = OpCode.number();
   SpeckleRandom& places = dot_places_ ? *dot_places_ : program_.speckle_places();
   places.reseed();
-  if (OpCode == 0) {
+  const std::optional<ColourKeyCode> code = OpCode.code();
+  if (code == ColourKeyCode::Speckle) {
     // The dot count is a signed 16-bit product in the class.
     const int dots = Amount * 20;
     if (dots > std::numeric_limits<std::int16_t>::max() || dots < std::numeric_limits<std::int16_t>::min()) {
@@ -171,11 +172,11 @@ void PictureEngine::ASM_ColorXEffects(std::int32_t OpCode, std::int32_t colorX, 
       const float B = narrow_to_float(places.next());
       colour_key_routine(params_, A, B);
     }
-  } else if (OpCode >= 1 && OpCode <= 3) {
+  } else if (code && *code <= ColourKeyCode::DotGrid) {
     colour_key_routine(params_, 2.0f, 3.0f);
-  } else if (OpCode >= 4 && OpCode <= 8) {
+  } else if (code && *code <= ColourKeyCode::TrailRight) {
     colour_key_routine(params_, 0.9f, 0.1f);
-  } else if (OpCode == 9) {
+  } else if (code == ColourKeyCode::RingBurst) {
     const float B = narrow_to_float(cy);
     const float A = narrow_to_float(cx);
     colour_key_routine(params_, A, B);

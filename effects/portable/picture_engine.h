@@ -6,14 +6,16 @@
 // Members keep the class's own names and order of steps. A member with no box bound
 // shows "You must assign a picturebox to the class first!" and does nothing else,
 // except `AutoDraw` and `ShowBuffer`, which throw NoBoxBound to their caller.
-// The routines' arithmetic is documented in rotation.h, palette.h, pixel_effects.h,
-// colour_key.h and magnify.h.
+// What each member's parameters and codes mean is written once, in the member catalogue
+// (engine/member_catalogue.h); the routines' arithmetic in rotation.h, palette.h,
+// pixel_effects.h, colour_key.h and magnify.h.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 
 #include "effects/portable/cpu_features.h"
 #include "effects/portable/effect_params.h"
+#include "effects/portable/engine/member_codes.h"
 #include "effects/portable/picture_box_host.h"
 #include "effects/portable/pixel_store.h"
 #include "effects/portable/dot_places.h"
@@ -51,16 +53,15 @@ class PictureEngine {
   void ASM_Rotate(std::int16_t Angle, bool AntiAlias = false, bool SourcePic = true, std::int32_t colorX = -1,
                   std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt);
 
-  // Neighbourhood effects (pixel_effects.h), from the undo buffer into the work buffer:
-  // OpCode 0 Average, 1 Edges, 2 Relief, 3 RowWave, 4 Emboss, 5 Swirl; any other changes
-  // no pixel. A negative colorX means the box's background colour.
-  void ASM_PixelEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1);
+  // Neighbourhood effects (pixel_effects.h), from the undo buffer into the work buffer.
+  // A negative colorX means the box's background colour.
+  void ASM_PixelEffects(PixelOp OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1);
 
   // Colour-key effects (colour_key.h), in place on the work buffer; colorX is taken as
-  // it is, as drawing colour and key. Left-out centres (sub-mode 9) default to
+  // it is, as drawing colour and key. Left-out centres (RingBurst) default to
   // PixelWidth \ 2 and PixelHeight \ 2. Throws std::overflow_error when Speckle's
   // Amount * 20 leaves the signed 16-bit range (the undo copy has then been made).
-  void ASM_ColorXEffects(std::int32_t OpCode, std::int32_t colorX, std::int16_t Amount = 1,
+  void ASM_ColorXEffects(ColourKeyOp OpCode, std::int32_t colorX, std::int16_t Amount = 1,
                          std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt);
 
   // Scales the undo buffer about the centre into the work buffer (magnify.h) by Factor
@@ -73,17 +74,15 @@ class PictureEngine {
   // nullptr restores those. Not owned.
   void dot_places(SpeckleRandom* random) { dot_places_ = random; }
 
-  // Palette effects (palette.h): OpCode 0 to 19 changes the work buffer's colours,
-  // Amount is a; a negative colorX stands for the box's background colour and is only
-  // stored. Any other OpCode changes no pixel, but the undo copy and the redraw of
-  // AutoDraw still happen.
-  void ASM_PalEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1);
+  // Palette effects (palette.h) on the work buffer's colours, Amount is a; a negative
+  // colorX stands for the box's background colour and is only stored.
+  void ASM_PalEffects(PaletteOp OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1);
 
-  // As ASM_PalEffects with the box's background colour; Noise (10) gets a seed of its
+  // As ASM_PalEffects with the box's background colour; Noise gets a seed of its
   // own, the same on every call: the bit pattern of the float 255 * r, r the first value
   // of the forms runtime's shared generator after a fixed reset (which it is left in).
   // `noise_seed`, when given, replaces that seed (vortelo-fx --seed).
-  void ASM_IncrementalPalEffects(std::int32_t OpCode, std::int16_t Amount = 1,
+  void ASM_IncrementalPalEffects(PaletteOp OpCode, std::int16_t Amount = 1,
                                  std::optional<std::uint32_t> noise_seed = std::nullopt);
 
   void UndoLast();
@@ -100,7 +99,7 @@ class PictureEngine {
 
  private:
   void grab_bits(PictureBoxHost& box);
-  void run_palette(std::int32_t OpCode, std::int16_t Amount, std::uint32_t colour, std::uint32_t A);
+  void run_palette(PaletteOp OpCode, std::int16_t Amount, std::uint32_t colour, std::uint32_t A);
   void drop_store();
   void show_error(const char* text);
   // The work buffer into the undo buffer when AutoDraw is on, as every effect begins.

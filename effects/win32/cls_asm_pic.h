@@ -3,7 +3,9 @@
 //
 // The engine's work is portable (effects/portable/picture_engine.h); this class adds
 // the real box (picture_box_binding.h), the class's message boxes, ending the program
-// after a failed draw, and the picture file and colour dialogs.
+// after a failed draw, and the picture file and colour dialogs. Its members take their
+// codes as whole numbers, as the class's callers give them, and turn each into the
+// engine's code once; a number that is no code is refused as the engine says.
 #include <windows.h>
 
 #include <array>
@@ -34,21 +36,21 @@ class clsASMpic final : private ProgramHost {
     engine_.ASM_Rotate(Angle, AntiAlias, SourcePic, colorX, centerX, centerY);
   }
   void ASM_PixelEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1) {
-    engine_.ASM_PixelEffects(OpCode, Amount, colorX);
+    engine_.ASM_PixelEffects(PixelOp(OpCode), Amount, colorX);
   }
   void ASM_ColorXEffects(std::int32_t OpCode, std::int32_t colorX, std::int16_t Amount = 1,
                          std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt) {
-    engine_.ASM_ColorXEffects(OpCode, colorX, Amount, centerX, centerY);
+    engine_.ASM_ColorXEffects(ColourKeyOp(OpCode), colorX, Amount, centerX, centerY);
   }
   void ASM_Magnify(float Factor, std::optional<double> centerX = std::nullopt, std::optional<double> centerY = std::nullopt,
                    bool AntiAlias = false, std::int32_t colorX = -1) {
     engine_.ASM_Magnify(Factor, centerX, centerY, AntiAlias, colorX);
   }
   void ASM_PalEffects(std::int32_t OpCode, std::int16_t Amount = 1, std::int32_t colorX = -1) {
-    engine_.ASM_PalEffects(OpCode, Amount, colorX);
+    engine_.ASM_PalEffects(PaletteOp(OpCode), Amount, colorX);
   }
   void ASM_IncrementalPalEffects(std::int32_t OpCode, std::int16_t Amount = 1) {
-    engine_.ASM_IncrementalPalEffects(OpCode, Amount);
+    engine_.ASM_IncrementalPalEffects(PaletteOp(OpCode), Amount);
   }
   void UndoLast() { engine_.UndoLast(); }
   void ResetPic() { engine_.ResetPic(); }

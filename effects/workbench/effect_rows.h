@@ -3,7 +3,9 @@
 //
 // A row names the menu command, the numbers the member needs (each asked for in turn,
 // with the last value given as the next suggestion) and how the member is called with
-// them and with the workbench's fill colour. Adding a member is adding a row.
+// them and with the workbench's fill colour. Adding a member is adding a row. The
+// bounds of a member's own numbers and the meanings of its codes come from the member
+// catalogue (effects/portable/engine/member_catalogue.h).
 #include <cstdint>
 #include <functional>
 #include <span>

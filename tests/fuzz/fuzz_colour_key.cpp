@@ -52,7 +52,7 @@ void fuzz_member(FuzzedDataProvider& data) {
   try {
     run_fuzzed_member(data, width, height, auto_draw, [&](effects::PictureEngine& engine) {
       engine.dot_places(&places);
-      engine.ASM_ColorXEffects(op, colour, amount, centre.x, centre.y);
+      engine.ASM_ColorXEffects(effects::ColourKeyOp(op), colour, amount, centre.x, centre.y);
       engine.dot_places(nullptr);
     });
   } catch (const std::overflow_error&) {

@@ -15,7 +15,7 @@ void fuzz_command_line(FuzzedDataProvider& data) {
   std::vector<std::string> words;
   const auto members = fx_cli::fx_members();
   if (data.ConsumeBool()) {
-    words.emplace_back(members[data.ConsumeIntegralInRange<std::size_t>(0, members.size() - 1)]->name);
+    words.emplace_back(members[data.ConsumeIntegralInRange<std::size_t>(0, members.size() - 1)]->member.command);
   }
   const int count = data.ConsumeIntegralInRange(0, 12);
   for (int i = 0; i < count; ++i) words.push_back(data.ConsumeRandomLengthString(24));

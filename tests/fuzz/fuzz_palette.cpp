@@ -25,8 +25,8 @@ void fuzz_members(FuzzedDataProvider& data) {
   std::optional<std::uint32_t> seed;
   if (data.ConsumeBool()) seed = data.ConsumeIntegral<std::uint32_t>();
   run_fuzzed_member(data, width, height, auto_draw, [&](effects::PictureEngine& engine) {
-    engine.ASM_PalEffects(op, amount, colour);
-    engine.ASM_IncrementalPalEffects(op, amount, seed);
+    engine.ASM_PalEffects(effects::PaletteOp(op), amount, colour);
+    engine.ASM_IncrementalPalEffects(effects::PaletteOp(op), amount, seed);
     engine.UndoLastDontDraw();
     engine.ResetPic();
   });

@@ -33,8 +33,8 @@ void fuzz_member(FuzzedDataProvider& data) {
   const auto colour = data.ConsumeIntegral<std::int32_t>();
   const bool auto_draw = data.ConsumeBool();
   run_fuzzed_member(data, width, height, auto_draw, [&](effects::PictureEngine& engine) {
-    engine.ASM_PixelEffects(op, amount, colour);
-    engine.ASM_PixelEffects(op, amount);
+    engine.ASM_PixelEffects(effects::PixelOp(op), amount, colour);
+    engine.ASM_PixelEffects(effects::PixelOp(op), amount);
   });
 }
 

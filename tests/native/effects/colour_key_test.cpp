@@ -68,7 +68,7 @@ TEST(ColourKeyMember, LinesAndLatticeStartAtTheTopRowAndTheRightmostColumn) {
   };
   for (const Case& c : cases) {
     Bound bound(c.width, c.height, grey(c.width, c.height, 9));
-    bound.engine.ASM_ColorXEffects(c.op, 0x00C0FFEE, c.amount);
+    bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(c.op), 0x00C0FFEE, c.amount);
     EXPECT_EQ(painted(bound, c.width, c.height, 0x00C0FFEE), c.places) << c.name;
   }
 }
@@ -106,7 +106,7 @@ TEST(ColourKeyMember, GlowAndTrailWeights) {
     auto picture = grey(side, side, 100);
     for (const auto& [x, y] : c.keys) put(picture, side, x, y, key);
     Bound bound(side, side, picture);
-    bound.engine.ASM_ColorXEffects(c.op, static_cast<std::int32_t>(key), c.amount);
+    bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(c.op), static_cast<std::int32_t>(key), c.amount);
     for (const auto& [x, y, blue] : c.expected) {
       EXPECT_EQ(bound.work()[pixel_offset(side, x, y)], blue) << c.name << ": (" << x << ", " << y << ")";
     }
@@ -138,7 +138,7 @@ TEST(ColourKeyMember, GlowBlendOfOnePixel) {
     const int centre = c.side / 2 + 1;
     put(picture, c.side, centre, centre, c.key);
     Bound bound(c.side, c.side, picture);
-    bound.engine.ASM_ColorXEffects(4, static_cast<std::int32_t>(c.key), c.amount);
+    bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(4), static_cast<std::int32_t>(c.key), c.amount);
     EXPECT_EQ(rgb_at(bound.work(), c.side, c.x, c.y), c.rgb) << c.name;
     EXPECT_EQ(bound.work()[pixel_offset(c.side, c.x, c.y) + 3], 0x77) << c.name << ": the fourth byte is kept";
   }
@@ -187,7 +187,7 @@ TEST(ColourKeyMember, AmountsGivingTheSameReach) {
   put(picture, 15, 8, 8, 0x102030);
   const auto result = [&](std::int16_t amount) {
     Bound bound(15, 15, picture);
-    bound.engine.ASM_ColorXEffects(4, 0x102030, amount);
+    bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(4), 0x102030, amount);
     return bound.work_copy();
   };
   EXPECT_EQ(result(8), result(6));
@@ -202,7 +202,7 @@ TEST(ColourKeyMember, AKeyWithATopByteMatchesNoPixel) {
   put(picture, 9, 5, 5, 0x102030);
   for (int op = 4; op <= 8; ++op) {
     Bound bound(9, 9, picture);
-    bound.engine.ASM_ColorXEffects(op, 0x01102030, 2);
+    bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(op), 0x01102030, 2);
     EXPECT_EQ(bound.work_copy(), picture) << "op " << op;
   }
 }
@@ -220,7 +220,7 @@ TEST(ColourKeyMember, RingBurstCentreAndNeighbours) {
   }
   Bound bound(side, side, picture);
   // Centre column 30, row 30 from the top: row 31 counted from the bottom.
-  bound.engine.ASM_ColorXEffects(9, static_cast<std::int32_t>(colour), 1, 30.0, 30.0);
+  bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(9), static_cast<std::int32_t>(colour), 1, 30.0, 30.0);
   const auto at = [&](int x, int y) { return rgb_at(bound.work(), side, x, y); };
   EXPECT_EQ(at(30, 31), 0x0032C8u) << "the centre is met by no ring";
   for (int dy = -1; dy <= 1; ++dy) {
@@ -236,7 +236,7 @@ TEST(ColourKeyMember, RingBurstCentreAndNeighbours) {
 TEST(ColourKeyMember, RingBurstDefaultCentreAndFarCentres) {
   const auto burst = [](std::optional<double> cx, std::optional<double> cy, std::int16_t amount) {
     Bound bound(20, 16, grey(20, 16, 60));
-    bound.engine.ASM_ColorXEffects(9, 0xFFFFFF, amount, cx, cy);
+    bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(9), 0xFFFFFF, amount, cx, cy);
     return bound.work_copy();
   };
   EXPECT_EQ(burst(std::nullopt, std::nullopt, 1), burst(10.0, 8.0, 1)) << "defaults: width \\ 2, height \\ 2";
@@ -338,7 +338,7 @@ TEST(ColourKeyMember, SpecklePlaces) {
     Bound bound(4, 4, grey(4, 4, 1));
     ScriptedFractions fractions({A, B});
     bound.engine.dot_places(&fractions);
-    bound.engine.ASM_ColorXEffects(0, 0x00AABBCC, 1);
+    bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(0), 0x00AABBCC, 1);
     EXPECT_EQ(painted(bound, 4, 4, 0x00AABBCC), std::vector<std::string>{std::to_string(x) + "," + std::to_string(y)})
         << "A " << A << ", B " << B;
     EXPECT_EQ(fractions.used, 40u) << "20 dots, two fractions each";
@@ -360,14 +360,14 @@ TEST(ColourKeyMember, SpeckleDotCount) {
     bound.engine.dot_places(&fractions);
     const auto draws = bound.box.draws.size();
     if (overflows) {
-      bound.engine.ASM_PixelEffects(0, 1);  // makes the work buffer differ from the undo buffer
+      bound.engine.ASM_PixelEffects(effects::PixelOp(0), 1);  // makes the work buffer differ from the undo buffer
       const auto work = bound.work_copy();
-      EXPECT_THROW(bound.engine.ASM_ColorXEffects(0, 0, amount), std::overflow_error) << amount;
+      EXPECT_THROW(bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(0), 0, amount), std::overflow_error) << amount;
       EXPECT_EQ(bound.work_copy(), work);
       EXPECT_TRUE(std::equal(bound.undo().begin(), bound.undo().end(), work.begin())) << "the undo copy is made first";
       EXPECT_EQ(bound.box.draws.size(), draws + 1) << "nothing is drawn after the overflow";
     } else {
-      bound.engine.ASM_ColorXEffects(0, 0, amount);
+      bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(0), 0, amount);
       EXPECT_EQ(fractions.used, used) << amount;
     }
   }
@@ -377,18 +377,18 @@ TEST(ColourKeyMember, SpeckleTakesTheProgramsPlacesUnlessTheEngineIsGivenOthers)
   Bound bound(8, 8, grey(8, 8, 1));
   ScriptedFractions programs({0.0, 0.0});
   bound.program.places = &programs;
-  bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 1);
+  bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(0), 0xFFFFFF, 1);
   EXPECT_EQ(painted(bound, 8, 8, 0xFFFFFF), std::vector<std::string>{"1,1"});
   EXPECT_EQ(programs.reseeds, 1);
 
   ScriptedFractions given({0.99, 0.99});
   bound.engine.dot_places(&given);
-  bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 1);
+  bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(0), 0xFFFFFF, 1);
   EXPECT_EQ(painted(bound, 8, 8, 0xFFFFFF), (std::vector<std::string>{"8,8", "1,1"}));
   EXPECT_EQ(programs.used, 40u) << "the program's places are not used while others are given";
 
   bound.engine.dot_places(nullptr);
-  bound.engine.ASM_ColorXEffects(0, 0xFFFFFF, 1);
+  bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(0), 0xFFFFFF, 1);
   EXPECT_EQ(programs.used, 80u);
 }
 

@@ -17,10 +17,10 @@ struct Member {
 };
 
 const Member members[] = {
-    {"ASM_PixelEffects", [](effects::PictureEngine& e) { e.ASM_PixelEffects(1, 1, 0x00102030); }},
-    {"ASM_PixelEffects, OpCode 6", [](effects::PictureEngine& e) { e.ASM_PixelEffects(6); }},
-    {"ASM_ColorXEffects", [](effects::PictureEngine& e) { e.ASM_ColorXEffects(3, 0x00102030, 2); }},
-    {"ASM_ColorXEffects, OpCode 10", [](effects::PictureEngine& e) { e.ASM_ColorXEffects(10, 0x00102030); }},
+    {"ASM_PixelEffects", [](effects::PictureEngine& e) { e.ASM_PixelEffects(effects::PixelOp(1), 1, 0x00102030); }},
+    {"ASM_PixelEffects, OpCode 6", [](effects::PictureEngine& e) { e.ASM_PixelEffects(effects::PixelOp(6)); }},
+    {"ASM_ColorXEffects", [](effects::PictureEngine& e) { e.ASM_ColorXEffects(effects::ColourKeyOp(3), 0x00102030, 2); }},
+    {"ASM_ColorXEffects, OpCode 10", [](effects::PictureEngine& e) { e.ASM_ColorXEffects(effects::ColourKeyOp(10), 0x00102030); }},
     {"ASM_Magnify", [](effects::PictureEngine& e) { e.ASM_Magnify(1.5f, 2.0, 3.0, true, 0x00102030); }},
 };
 
@@ -39,7 +39,7 @@ TEST(EffectMembers, WithNoBoxBoundOnlyTheGuardSpeaks) {
 TEST(EffectMembers, WithAutoDrawTheyKeepAnUndoCopyAndDrawTheWorkBuffer) {
   for (const Member& member : members) {
     Bound bound(9, 8);
-    bound.engine.ASM_PixelEffects(0, 8);  // the work buffer now differs from the undo buffer
+    bound.engine.ASM_PixelEffects(effects::PixelOp(0), 8);  // the work buffer now differs from the undo buffer
     const auto before = bound.work_copy();
     const auto draws = bound.box.draws.size();
     member.call(bound.engine);
@@ -55,7 +55,7 @@ TEST(EffectMembers, WithoutAutoDrawTheyNeitherCopyNorDraw) {
     Bound bound(9, 8);
     bound.engine.AutoDraw(false);
     const std::vector<std::uint8_t> undo(bound.undo().begin(), bound.undo().end());
-    bound.engine.ASM_PixelEffects(0, 8);
+    bound.engine.ASM_PixelEffects(effects::PixelOp(0), 8);
     const auto draws = bound.box.draws.size();
     member.call(bound.engine);
     EXPECT_TRUE(std::equal(undo.begin(), undo.end(), bound.undo().begin())) << member.name;
@@ -65,11 +65,11 @@ TEST(EffectMembers, WithoutAutoDrawTheyNeitherCopyNorDraw) {
 
 TEST(EffectMembers, TheRecordHoldsTheLastCall) {
   Bound bound(9, 8);
-  bound.engine.ASM_PixelEffects(2, -7, -1);
+  bound.engine.ASM_PixelEffects(effects::PixelOp(2), -7, -1);
   EXPECT_EQ(bound.engine.params().EffectAmount, -7);
   EXPECT_EQ(bound.engine.params().EffectColor, bound.box.background) << "a negative colour is the background";
   EXPECT_EQ(bound.engine.params().EffectOp, 2);
-  bound.engine.ASM_ColorXEffects(4, -1, 3);
+  bound.engine.ASM_ColorXEffects(effects::ColourKeyOp(4), -1, 3);
   EXPECT_EQ(bound.engine.params().EffectColor, 0xFFFFFFFFu) << "the colour-key member takes colorX as it is";
   bound.engine.ASM_Magnify(2.0f, std::nullopt, std::nullopt, true, 0x00ABCDEF);
   EXPECT_EQ(bound.engine.params().EffectAmount, 3) << "magnify leaves the amount";

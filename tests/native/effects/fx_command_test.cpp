@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "effects/cli/file_io.h"
+#include "effects/cli/fx_help.h"
 #include "effects/cli/fx_run.h"
 #include "effects/cli/option_values.h"
 #include "effects/portable/picture_engine.h"
@@ -36,7 +37,7 @@ TEST(FxCommandLine, FindsTheMemberTheFilesAndTheBackColour) {
   const auto command = parse({"rotate", "--angle", "-45", "--aa", "--back-color=&H00FF", "in.bmp", "--", "--out.bmp"});
   EXPECT_FALSE(command.help);
   ASSERT_NE(command.member, nullptr);
-  EXPECT_EQ(command.member->name, "rotate");
+  EXPECT_EQ(command.member->member.command, "rotate");
   EXPECT_TRUE(command.call);
   EXPECT_EQ(command.back_colour, 0xFFu);
   EXPECT_EQ(command.input, "in.bmp");
@@ -258,31 +259,31 @@ TEST_F(FxRun, MembersRunAsTheEngineMembersDoWithTheSameArguments) {
        [](auto& engine) { engine.ASM_Rotate(45, false, true, -7); }},
       {{"rotate", "--angle", "20", "--cy", "1e-400", "--cx", "-.5e1"}, 0,
        [](auto& engine) { engine.ASM_Rotate(20, false, true, -1, -5.0, 0.0); }},
-      {{"pal", "--op", "6", "--amount", "40"}, 0, [](auto& engine) { engine.ASM_PalEffects(6, 40); }},
-      {{"pal", "--op=10"}, 0, [](auto& engine) { engine.ASM_PalEffects(10); }},
-      {{"pal", "--op", "0", "--amount=-1", "--color", "0xFF"}, 0, [](auto& engine) { engine.ASM_PalEffects(0, -1, 0xFF); }},
-      {{"pal", "--op", "21"}, 0, [](auto& engine) { engine.ASM_PalEffects(21); }},
-      {{"incpal", "--op", "10", "--amount", "3"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(10, 3); }},
+      {{"pal", "--op", "6", "--amount", "40"}, 0, [](auto& engine) { engine.ASM_PalEffects(effects::PaletteOp(6), 40); }},
+      {{"pal", "--op=10"}, 0, [](auto& engine) { engine.ASM_PalEffects(effects::PaletteOp(10)); }},
+      {{"pal", "--op", "0", "--amount=-1", "--color", "0xFF"}, 0, [](auto& engine) { engine.ASM_PalEffects(effects::PaletteOp(0), -1, 0xFF); }},
+      {{"pal", "--op", "21"}, 0, [](auto& engine) { engine.ASM_PalEffects(effects::PaletteOp(21)); }},
+      {{"incpal", "--op", "10", "--amount", "3"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(effects::PaletteOp(10), 3); }},
       {{"incpal", "--op", "10", "--seed", "0x40000000", "--back-color", "&HFFFFFF"}, 0xFFFFFF,
-       [](auto& engine) { engine.ASM_PalEffects(10); }},
-      {{"incpal", "--op", "10", "--seed=12345"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(10, 1, 12345u); }},
-      {{"incpal", "--op", "19"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(19); }},
+       [](auto& engine) { engine.ASM_PalEffects(effects::PaletteOp(10)); }},
+      {{"incpal", "--op", "10", "--seed=12345"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(effects::PaletteOp(10), 1, 12345u); }},
+      {{"incpal", "--op", "19"}, 0, [](auto& engine) { engine.ASM_IncrementalPalEffects(effects::PaletteOp(19)); }},
   };
   expect_members_match({9, 6, random_picture(9, 6, 21)}, cases);
 }
 
 TEST_F(FxRun, PixelColourKeyAndMagnifyRunAsTheMembersDo) {
   const MemberCase cases[] = {
-      {{"pixel", "--op", "0", "--amount", "8"}, 0, [](auto& engine) { engine.ASM_PixelEffects(0, 8); }},
+      {{"pixel", "--op", "0", "--amount", "8"}, 0, [](auto& engine) { engine.ASM_PixelEffects(effects::PixelOp(0), 8); }},
       {{"pixel", "--op=5", "--amount=2", "--color", "&H00FF00"}, 0,
-       [](auto& engine) { engine.ASM_PixelEffects(5, 2, 0x00FF00); }},
+       [](auto& engine) { engine.ASM_PixelEffects(effects::PixelOp(5), 2, 0x00FF00); }},
       {{"pixel", "--op", "3", "--amount", "-4", "--back-color", "0x123456"}, 0x123456,
-       [](auto& engine) { engine.ASM_PixelEffects(3, -4); }},
-      {{"pixel", "--op", "1", "--back-color", "0x123456"}, 0x123456, [](auto& engine) { engine.ASM_PixelEffects(1); }},
+       [](auto& engine) { engine.ASM_PixelEffects(effects::PixelOp(3), -4); }},
+      {{"pixel", "--op", "1", "--back-color", "0x123456"}, 0x123456, [](auto& engine) { engine.ASM_PixelEffects(effects::PixelOp(1)); }},
       {{"colorx", "--op", "9", "--color", "0xFFFFFF", "--amount", "2", "--cx", "3.5", "--cy", "2"}, 0,
-       [](auto& engine) { engine.ASM_ColorXEffects(9, 0xFFFFFF, 2, 3.5, 2.0); }},
+       [](auto& engine) { engine.ASM_ColorXEffects(effects::ColourKeyOp(9), 0xFFFFFF, 2, 3.5, 2.0); }},
       {{"colorx", "--op", "3", "--color", "-1", "--amount", "3"}, 0,
-       [](auto& engine) { engine.ASM_ColorXEffects(3, -1, 3); }},
+       [](auto& engine) { engine.ASM_ColorXEffects(effects::ColourKeyOp(3), -1, 3); }},
       {{"magnify", "--factor", "1.75", "--aa", "--cx", "4", "--cy", "3.5", "--color", "255"}, 0,
        [](auto& engine) { engine.ASM_Magnify(1.75f, 4.0, 3.5, true, 255); }},
       {{"magnify", "--factor", "0.5", "--back-color", "&HFF"}, 0xFF, [](auto& engine) { engine.ASM_Magnify(0.5f); }},
@@ -373,6 +374,108 @@ TEST_F(FxRun, ErrorsGiveOneLineAndLeaveTheOutputAlone) {
     EXPECT_EQ(text_of(path("out.bmp")), "kept");
   }
   EXPECT_EQ(files_in_directory(), 3u) << "no partial file left behind";
+}
+
+// The whole --help text, byte for byte: outside scripts and users read it.
+const std::string expected_help = R"(Usage: vortelo-fx MEMBER [options] INPUT.bmp OUTPUT.bmp
+       vortelo-fx rotate --angle DEGREES [--aa] [--source initial|undo] [--color C] [--cx X] [--cy Y] IN OUT
+       vortelo-fx pixel --op N [--amount N] [--color C] IN OUT
+       vortelo-fx colorx --op N --color C [--amount N] [--cx X] [--cy Y] [--rand FILE] IN OUT
+       vortelo-fx magnify --factor F [--cx X] [--cy Y] [--aa] [--color C] IN OUT
+       vortelo-fx pal --op N [--amount N] [--color C] IN OUT
+       vortelo-fx incpal --op N [--amount N] [--seed S] IN OUT
+       vortelo-fx --help
+
+Binds INPUT (a 24- or 32-bit BMP file, bottom-up or top-down) to a picture-effects
+engine through an in-memory picture box, so that all three buffers hold the
+picture, runs one member on it and writes the work buffer to OUTPUT as a 32-bit
+BMP file.
+
+rotate: ASM_Rotate, turning the picture clockwise on the screen.
+  --angle DEGREES          whole degrees, -32768 to 32767 (required; 0 does nothing);
+                           from 32408 up the member's Angle + 360 overflows (status 3)
+  --aa                     bilinear sampling (default: nearest pixel)
+  --source initial|undo    picture to turn: the initial or the undo buffer (default: initial)
+  --color COLOUR           fill colour; negative means the box's background (default: -1)
+  --cx X                   centre column, 1 is the leftmost (default: width \ 2)
+  --cy Y                   centre row, 0 is the top row (default: height \ 2)
+                           X and Y: finite decimal numbers (2, -0.5, 1e3); values too
+                           small to tell from 0 read as 0
+
+pixel: ASM_PixelEffects, neighbourhood effects from the undo buffer.
+  --op N                   0 Average, 1 Edges, 2 Relief, 3 RowWave, 4 Emboss, 5 Swirl;
+                           any other whole number changes no pixel (required)
+  --amount N               -32768 to 32767 (default: 1): Average's neighbours (1, 2, 4
+                           or 8), RowWave's amplitude, Swirl's turn (1, 2, 4, else full)
+  --color COLOUR           colour of Edges, Relief, Emboss and Swirl; negative means the
+                           box's background (default: -1)
+
+colorx: ASM_ColorXEffects, drawing with a colour or spreading a key colour in the work buffer.
+  --op N                   0 Speckle, 1 HorizontalLines, 2 VerticalLines, 3 DotGrid,
+                           4 KeyGlow, 5-8 TrailUp, TrailDown, TrailLeft, TrailRight,
+                           9 RingBurst; other whole numbers change nothing (required)
+  --color COLOUR           drawing and key colour, taken as it is (required)
+  --amount N               -32768 to 32767 (default: 1): dots / 20, line spacing, reach,
+                           rings / 24; Speckle's N x 20 beyond 32767 overflows (status 3)
+  --cx X                   RingBurst's centre column, 1 is the leftmost (default: width \ 2)
+  --cy Y                   RingBurst's centre row, 0 is the top row (default: height \ 2)
+  --rand FILE              Speckle's places: whitespace-separated fractions 0 <= f < 1,
+                           two a dot, x then y (default: the generator seeded from the
+                           time of day)
+
+magnify: ASM_Magnify, scaling the undo buffer about a fixed point.
+  --factor F               scale, used in tenths rounded halves to even: 2 doubles, 0.5
+                           halves, 1.25 is 1.2 (required); F x 10 beyond -2^31..2^31 - 1
+                           overflows (status 3)
+  --cx X                   fixed column, 1 is the leftmost (default: width \ 2)
+  --cy Y                   fixed row, 0 is the top row (default: height \ 2)
+  --aa                     bilinear sampling (default: nearest pixel)
+  --color COLOUR           fill colour; negative means the box's background (default: -1)
+                           F, X and Y: finite decimal numbers
+
+pal: ASM_PalEffects, changing the colours pixel by pixel (Noise with the seed 2.0f).
+  --op N                   operation code, a whole 32-bit number (required):
+                           0 RedUp 1 RedDown 2 GreenUp 3 GreenDown 4 BlueUp 5 BlueDown
+                           6 Brighten 7 Darken 8 AddWrap 9 SubtractWrap 10 Noise
+                           11 Invert 12 Greyscale 13 DarkToBlack 14 LightToWhite
+                           15 BlackToWhite 16 WhiteToBlack 17 NonWhiteToBlack
+                           18 NonBlackToWhite 19 TwoTone; any other changes nothing
+  --amount N               the step of codes 0 to 9 (meant as 0 to 255) and the spread
+                           of Noise, -32768 to 32767 (default: 1)
+  --color COLOUR           stored only; negative means the box's background (default: -1)
+
+incpal: ASM_IncrementalPalEffects, as pal with the box's background colour and a Noise seed
+of its own, the same on every run.
+  --op N                   operation code, a whole 32-bit number (required):
+                           0 RedUp 1 RedDown 2 GreenUp 3 GreenDown 4 BlueUp 5 BlueDown
+                           6 Brighten 7 Darken 8 AddWrap 9 SubtractWrap 10 Noise
+                           11 Invert 12 Greyscale 13 DarkToBlack 14 LightToWhite
+                           15 BlackToWhite 16 WhiteToBlack 17 NonWhiteToBlack
+                           18 NonBlackToWhite 19 TwoTone; any other changes nothing
+  --amount N               the step of codes 0 to 9 (meant as 0 to 255) and the spread
+                           of Noise, -32768 to 32767 (default: 1)
+  --seed S                 the noise generator's 32-bit seed instead of the member's own,
+                           0 to 4294967295 or 0x and up to eight hex digits
+
+Every member:
+  --back-color COLOUR      the box's background colour, which a negative --color
+                           stands for (default: 0, black)
+
+Colours are colour numbers, red in the low byte: decimal, 0x or &H and up to eight
+hex digits (&HFFFFFF is white). Options take their value as the next word or after
+'=' (--angle=45); switches such as --aa take none; "--" ends the options.
+On an error vortelo-fx prints one line and exits with 1 (bad input or a file that
+cannot be read or written), 2 (bad command line) or 3 (the member's own overflow
+error); OUTPUT is then left as it was.
+)";
+
+TEST_F(FxRun, HelpIsTheWholeTextAsUsersKnowIt) {
+  for (const char* word : {"--help", "-h"}) {
+    ASSERT_EQ(run({word}), 0) << word;
+    EXPECT_EQ(out_.str(), expected_help) << word;
+    EXPECT_TRUE(err_.str().empty()) << word;
+  }
+  EXPECT_EQ(fx_cli::fx_help_text(), expected_help);
 }
 
 TEST_F(FxRun, HelpGivesTheRangesTheParserAccepts) {

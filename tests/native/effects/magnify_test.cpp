@@ -109,7 +109,7 @@ TEST(MagnifyMember, FactorsThatCannotBeTenthsOverflowAfterTheUndoCopy) {
   constexpr float inf = std::numeric_limits<float>::infinity();
   for (const float factor : {nan, inf, -inf, 3e8f, -3e8f}) {
     Bound bound(8, 8, 9);
-    bound.engine.ASM_PixelEffects(0, 8);  // the work buffer now differs from the undo buffer
+    bound.engine.ASM_PixelEffects(effects::PixelOp(0), 8);  // the work buffer now differs from the undo buffer
     const auto work = bound.work_copy();
     const auto draws = bound.box.draws.size();
     EXPECT_THROW(bound.engine.ASM_Magnify(factor), std::overflow_error) << factor;
@@ -135,7 +135,7 @@ TEST(MagnifyMember, CentresThatAreNotFiniteFillEveryPixel) {
 
 TEST(MagnifyMember, FourthBytesAreKept) {
   Bound bound(6, 6, 13);
-  bound.engine.ASM_PixelEffects(0, 8);  // Average writes fourth bytes too
+  bound.engine.ASM_PixelEffects(effects::PixelOp(0), 8);  // Average writes fourth bytes too
   const auto before = bound.work_copy();
   bound.engine.AutoDraw(false);
   bound.engine.ASM_Magnify(3.0f, std::nullopt, std::nullopt, true);

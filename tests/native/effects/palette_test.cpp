@@ -119,7 +119,7 @@ const OneOp operations[] = {
 TEST_P(PaletteMember, EveryOperationOnChosenPixels) {
   for (const OneOp& row : operations) {
     Bound bound(2, 1, pixels_of({row.before, row.before}), kernels());
-    bound.engine.ASM_PalEffects(row.op, row.amount);
+    bound.engine.ASM_PalEffects(effects::PaletteOp(row.op), row.amount);
     const auto work = bound.work();
     for (int pixel = 0; pixel < 2; ++pixel) {
       EXPECT_EQ(describe(&work[4 * pixel]), describe(row.after.data()))
@@ -140,7 +140,7 @@ TEST_P(PaletteMember, OddPixelCountsLeaveTheLastPixelToTheOnePixelCodes) {
       std::vector<std::uint8_t> picture;
       for (int i = 0; i < count; ++i) picture.insert(picture.end(), grey.begin(), grey.end());
       Bound bound(width, height, picture, kernels());
-      bound.engine.ASM_PalEffects(op, 30);
+      bound.engine.ASM_PalEffects(effects::PaletteOp(op), 30);
       const auto work = bound.work();
       const bool two_pixel = op <= 9 || op == 11;
       const std::uint8_t* last = &work[4 * (count - 1)];
@@ -175,7 +175,7 @@ TEST(NoiseGenerator, FirstBytesFromTheSeedOfPalEffects) {
 TEST_P(PaletteMember, NoiseOnGreyPixels) {
   const Pixel grey{100, 100, 100, 9};
   Bound bound(3, 1, pixels_of({grey, grey, grey}), kernels());
-  bound.engine.ASM_PalEffects(10, 1);
+  bound.engine.ASM_PalEffects(effects::PaletteOp(10), 1);
   const auto work = bound.work();
   EXPECT_EQ(describe(&work[0]), "(81, 107, 93, 9)") << "80.64, 107.33, 93.35 rounded; the fourth byte kept";
   EXPECT_EQ(work[4], 84) << "the second pixel's blue uses byte 25: 84.02";
@@ -186,7 +186,7 @@ TEST_P(PaletteMember, NoiseOnGreyPixels) {
 // 302.4, -7.78, 32.52).
 TEST_P(PaletteMember, NoiseAtALargerAmountByteByByte) {
   Bound bound(3, 1, pixels_of({{100, 100, 100, 9}, {3, 250, 128, 200}, {255, 0, 60, 1}}), kernels());
-  bound.engine.ASM_PalEffects(10, 5);
+  bound.engine.ASM_PalEffects(effects::PaletteOp(10), 5);
   EXPECT_EQ(bound.work(), pixels_of({{3, 134, 65, 9}, {0, 255, 128, 200}, {255, 0, 33, 1}}));
 }
 
@@ -194,7 +194,7 @@ TEST_P(PaletteMember, NoiseClampsAndWrapsNothing) {
   const Pixel black{0, 0, 0, 0}, white{255, 255, 255, 255};
   for (const std::int16_t amount : {std::int16_t{200}, std::int16_t{32767}, std::int16_t{-32768}}) {
     Bound bound(2, 2, pixels_of({black, white, black, white}), kernels());
-    bound.engine.ASM_PalEffects(10, amount);
+    bound.engine.ASM_PalEffects(effects::PaletteOp(10), amount);
     const auto work = bound.work();
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(work[4 * i + 3], i % 2 ? 255 : 0) << "fourth byte of pixel " << i << ", Amount " << amount;
@@ -209,9 +209,9 @@ TEST_P(PaletteMember, NoisePatternsRepeatAndDifferBetweenTheMembers) {
     Bound bound(17, 9, picture, kernels());
     if (incremental) {
       runtime::shared_random().next();  // whatever came before is reset
-      bound.engine.ASM_IncrementalPalEffects(10, 3);
+      bound.engine.ASM_IncrementalPalEffects(effects::PaletteOp(10), 3);
     } else {
-      bound.engine.ASM_PalEffects(10, 3);
+      bound.engine.ASM_PalEffects(effects::PaletteOp(10), 3);
     }
     return bound.work();
   };
@@ -233,15 +233,15 @@ TEST_P(PaletteMember, IncrementalNoiseSeedAndTheSharedGenerator) {
 
   const auto picture = random_picture(8, 5, 6);
   Bound incremental(8, 5, picture, kernels());
-  incremental.engine.ASM_IncrementalPalEffects(10, 2);
+  incremental.engine.ASM_IncrementalPalEffects(effects::PaletteOp(10), 2);
   EXPECT_EQ(runtime::shared_random().state(), reference.state());
 
   Bound seeded(8, 5, picture, kernels());
-  seeded.engine.ASM_IncrementalPalEffects(10, 2, seed);
+  seeded.engine.ASM_IncrementalPalEffects(effects::PaletteOp(10), 2, seed);
   EXPECT_EQ(seeded.work(), incremental.work()) << "seed " << std::hex << seed;
 
   Bound other(8, 5, picture, kernels());
-  other.engine.ASM_IncrementalPalEffects(6, 2);
+  other.engine.ASM_IncrementalPalEffects(effects::PaletteOp(6), 2);
   EXPECT_EQ(runtime::shared_random().state(), reset_state) << "no value drawn for other codes";
 }
 
@@ -250,13 +250,13 @@ TEST_P(PaletteMember, StepsOfBothMembers) {
   for (const bool incremental : {false, true}) {
     for (const std::int32_t op : {6, 12, 20, -1}) {
       Bound bound(5, 3, picture, kernels());
-      bound.engine.ASM_PalEffects(7, 40);  // the work buffer now differs from the undo buffer
+      bound.engine.ASM_PalEffects(effects::PaletteOp(7), 40);  // the work buffer now differs from the undo buffer
       const auto before = bound.work();
       const auto draws = bound.box.draws.size();
       if (incremental) {
-        bound.engine.ASM_IncrementalPalEffects(op, -3);
+        bound.engine.ASM_IncrementalPalEffects(effects::PaletteOp(op), -3);
       } else {
-        bound.engine.ASM_PalEffects(op, -3, 0x123456);
+        bound.engine.ASM_PalEffects(effects::PaletteOp(op), -3, 0x123456);
       }
       const std::string what = std::string(incremental ? "incremental" : "pal") + " code " + std::to_string(op);
       EXPECT_EQ(bound.buffer(BufferIndex::UndoBuffer), before) << what << ": undo copy first";
@@ -272,7 +272,7 @@ TEST_P(PaletteMember, StepsOfBothMembers) {
     }
   }
   Bound background(2, 2, random_picture(2, 2, 8), kernels());
-  background.engine.ASM_PalEffects(11, 1, -5);
+  background.engine.ASM_PalEffects(effects::PaletteOp(11), 1, -5);
   EXPECT_EQ(background.engine.params().EffectColor, background.box.background) << "negative colorX";
 }
 
@@ -282,8 +282,8 @@ TEST_P(PaletteMember, WithoutAutoDrawNothingIsCopiedOrDrawn) {
   bound.engine.AutoDraw(false);
   const auto undo = bound.buffer(BufferIndex::UndoBuffer);
   const auto draws = bound.box.draws.size();
-  bound.engine.ASM_PalEffects(11);
-  bound.engine.ASM_IncrementalPalEffects(10, 5);
+  bound.engine.ASM_PalEffects(effects::PaletteOp(11));
+  bound.engine.ASM_IncrementalPalEffects(effects::PaletteOp(10), 5);
   EXPECT_EQ(bound.buffer(BufferIndex::UndoBuffer), undo);
   EXPECT_EQ(bound.box.draws.size(), draws);
   EXPECT_NE(bound.work(), picture);
@@ -292,8 +292,8 @@ TEST_P(PaletteMember, WithoutAutoDrawNothingIsCopiedOrDrawn) {
 TEST_P(PaletteMember, WithNoBoxOnlyTheGuardSpeaks) {
   FakeProgram program;
   PictureEngine engine(program, kernels());
-  engine.ASM_PalEffects(6, 10);
-  engine.ASM_IncrementalPalEffects(10, 10);
+  engine.ASM_PalEffects(effects::PaletteOp(6), 10);
+  engine.ASM_IncrementalPalEffects(effects::PaletteOp(10), 10);
   ASSERT_EQ(program.messages.size(), 2u);
   for (const Message& message : program.messages) {
     EXPECT_EQ(message, (Message{"You must assign a picturebox to the class first!", "clsASM",
@@ -305,15 +305,15 @@ TEST_P(PaletteMember, WithNoBoxOnlyTheGuardSpeaks) {
 TEST_P(PaletteMember, CallsAccumulate) {
   const auto picture = random_picture(7, 5, 10);
   Bound twice(7, 5, picture, kernels()), once(7, 5, picture, kernels());
-  twice.engine.ASM_PalEffects(6, 10);
-  twice.engine.ASM_PalEffects(6, 10);
-  once.engine.ASM_PalEffects(6, 20);
+  twice.engine.ASM_PalEffects(effects::PaletteOp(6), 10);
+  twice.engine.ASM_PalEffects(effects::PaletteOp(6), 10);
+  once.engine.ASM_PalEffects(effects::PaletteOp(6), 20);
   EXPECT_EQ(twice.work(), once.work()) << "Brighten 10 twice is Brighten 20";
 
   Bound inverted(7, 5, picture, kernels());
-  inverted.engine.ASM_PalEffects(11);
+  inverted.engine.ASM_PalEffects(effects::PaletteOp(11));
   EXPECT_NE(inverted.work(), picture);
-  inverted.engine.ASM_PalEffects(11);
+  inverted.engine.ASM_PalEffects(effects::PaletteOp(11));
   EXPECT_EQ(inverted.work(), picture) << "Invert twice restores every byte, fourth bytes included";
 }
 
@@ -321,8 +321,8 @@ TEST_P(PaletteMember, EmptyPictureLeavesEverythingAlone) {
   for (const auto& [width, height] : {std::pair{0, 4}, std::pair{4, 0}}) {
     for (std::int32_t op = 0; op <= 19; ++op) {
       Bound bound(width, height, {}, kernels());
-      bound.engine.ASM_PalEffects(op, 5);
-      bound.engine.ASM_IncrementalPalEffects(op, 5);
+      bound.engine.ASM_PalEffects(effects::PaletteOp(op), 5);
+      bound.engine.ASM_IncrementalPalEffects(effects::PaletteOp(op), 5);
       EXPECT_EQ(bound.engine.store().buffer_bytes(), 0u);
       EXPECT_TRUE(bound.program.messages.empty());
     }

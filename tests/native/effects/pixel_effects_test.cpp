@@ -201,11 +201,11 @@ TEST(PixelEffectsMember, RowWaveRows) {
   };
   for (const Case& c : cases) {
     Bound bound(c.width, c.height, numbered_rows(c.width, c.height));
-    bound.engine.ASM_PixelEffects(3, c.amount);
+    bound.engine.ASM_PixelEffects(effects::PixelOp(3), c.amount);
     EXPECT_EQ(source_rows(bound, c.width, c.height), c.rows) << "amount " << c.amount << ", height " << c.height;
   }
   Bound wide(40, 5, numbered_rows(40, 5));
-  wide.engine.ASM_PixelEffects(3, 1);
+  wide.engine.ASM_PixelEffects(effects::PixelOp(3), 1);
   EXPECT_EQ(source_rows(wide, 40, 5), (std::vector<int>{1, 3, 4, 5, 5})) << "rows follow the height only";
 }
 
@@ -213,7 +213,7 @@ TEST(PixelEffectsMember, SwirlKeepsTheCentre) {
   for (const int side : {4, 8, 9, 16}) {
     for (const std::int16_t amount : {1, 2, 4, 7}) {
       Bound bound(side, side, static_cast<std::uint32_t>(side));
-      bound.engine.ASM_PixelEffects(5, amount, 0x123456);
+      bound.engine.ASM_PixelEffects(effects::PixelOp(5), amount, 0x123456);
       const int centre = side / 2;
       EXPECT_EQ(rgb_at(bound.work(), side, centre, centre), rgb_at(bound.undo(), side, centre, centre))
           << side << " x " << side << ", amount " << amount;
@@ -225,11 +225,11 @@ TEST(PixelEffectsMember, SwirlTakesTheColourForSourcesOnTheOutermostRowsAndColum
   const std::uint32_t colour = colour_as_rgb(0x123456);
   // On 4 x 4 the corner (1, 1) turns onto (2, 1), the bottom row.
   Bound square(4, 4);
-  square.engine.ASM_PixelEffects(5, 1, 0x123456);
+  square.engine.ASM_PixelEffects(effects::PixelOp(5), 1, 0x123456);
   EXPECT_EQ(rgb_at(square.work(), 4, 1, 1), colour);
   // Two columns have no inner column at all, so every pixel takes the colour.
   Bound narrow(2, 7);
-  narrow.engine.ASM_PixelEffects(5, 2, 0x123456);
+  narrow.engine.ASM_PixelEffects(effects::PixelOp(5), 2, 0x123456);
   for (int y = 1; y <= 7; ++y) {
     for (int x = 1; x <= 2; ++x) EXPECT_EQ(rgb_at(narrow.work(), 2, x, y), colour) << "(" << x << ", " << y << ")";
   }
@@ -283,7 +283,7 @@ TEST(PixelEffectsMember, SwirlTurnsClockwiseOnTheScreen) {
   // A pixel right of the centre takes its source from above the centre row (rows count
   // upwards): a clockwise turn carries the top to the right.
   Bound bound(41, 41, numbered_rows(41, 41));
-  bound.engine.ASM_PixelEffects(5, 1, 0);
+  bound.engine.ASM_PixelEffects(effects::PixelOp(5), 1, 0);
   EXPECT_GT(bound.work()[pixel_offset(41, 30, 20)], 20);
 }
 
@@ -347,9 +347,9 @@ TEST(PixelEffectsRoutine, RowWaveRoundsHalvesToEvenRowsAndKeepsTheFourthByte) {
 TEST(PixelEffectsMember, WithoutAutoDrawEveryCallStartsFromTheSameUndoBuffer) {
   Bound bound(12, 9);
   bound.engine.AutoDraw(false);
-  bound.engine.ASM_PixelEffects(0, 8);
+  bound.engine.ASM_PixelEffects(effects::PixelOp(0), 8);
   const auto first = bound.work_copy();
-  bound.engine.ASM_PixelEffects(0, 8);
+  bound.engine.ASM_PixelEffects(effects::PixelOp(0), 8);
   EXPECT_EQ(bound.work_copy(), first);
 }
 
