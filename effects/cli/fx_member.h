@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/picture_engine.h"
 
 namespace fx_cli {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "effects/cli/file_io.h"
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/picture_engine.h"
 
 namespace fx_cli {
 

@@ -13,7 +13,7 @@
 #include "effects/cli/file_io.h"
 #include "effects/cli/fx_run.h"
 #include "effects/cli/option_values.h"
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/picture_engine.h"
 #include "tests/native/effects/fake_picture_box.h"
 #include "tests/native/effects/test_pictures.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "effects/portable/centred_kernels.h"
-#include "effects/portable/cpu_features.h"
-#include "effects/portable/filter_kernels.h"
-#include "effects/portable/palette_kernels.h"
+#include "effects/portable/routines/centred/centred_kernels.h"
+#include "effects/portable/simd/cpu_features.h"
+#include "effects/portable/routines/pixel_effects/filter_kernels.h"
+#include "effects/portable/routines/palette/palette_kernels.h"
 
 namespace effects_test {
 
