@@ -1,9 +1,8 @@
 #pragma once
-// The kernel sets of the families whose passes write the work buffer from another buffer
-// around a fixed point (centred_pass.h): the rotation's RotateNearest and RotateSmooth
-// and the magnifier's MagnifyNearest and MagnifySmooth, a nearest-pixel pass and a
-// bilinear one over the family's setup, and their tables, kernel_table<RotationKernels>()
-// and kernel_table<MagnifyKernels>().
+// The shape of a kernel set of the families whose passes write the work buffer from
+// another buffer around a fixed point (centred_pass.h): the rotation
+// (rotation_kernels.h) and the magnifier (magnify_kernels.h), each a nearest-pixel pass
+// and a bilinear one over the family's own setup.
 //
 // Every kernel set is a faster way to the bytes of the portable one. A family's portable
 // passes are its span passes, which compute columns x_first..x_last of row y and serve
@@ -11,8 +10,6 @@
 // run row by row from the top.
 #include "effects/portable/simd/cpu_features.h"
 #include "effects/portable/simd/kernel_table.h"
-#include "effects/portable/routines/magnify/magnify_setup.h"
-#include "effects/portable/routines/rotation/rotation_setup.h"
 
 namespace effects {
 
@@ -36,18 +33,5 @@ struct CentredKernels {
     for (int y = setup.height; y >= 1; --y) span(setup, y, 1, setup.width);
   }
 };
-
-using RotationKernels = CentredKernels<RotationSetup>;
-using MagnifyKernels = CentredKernels<MagnifySetup>;
-
-void RotateNearest_span_portable(const RotationSetup& setup, int y, int x_first, int x_last);
-void RotateSmooth_span_portable(const RotationSetup& setup, int y, int x_first, int x_last);
-void MagnifyNearest_span_portable(const MagnifySetup& setup, int y, int x_first, int x_last);
-void MagnifySmooth_span_portable(const MagnifySetup& setup, int y, int x_first, int x_last);
-
-inline constexpr auto portable_rotation_kernels =
-    RotationKernels::portable<RotateNearest_span_portable, RotateSmooth_span_portable>();
-inline constexpr auto portable_magnify_kernels =
-    MagnifyKernels::portable<MagnifyNearest_span_portable, MagnifySmooth_span_portable>();
 
 }  // namespace effects

@@ -20,7 +20,7 @@
 #include <cstdint>
 
 #include "effects/portable/engine/effect_params.h"
-#include "effects/portable/routines/centred/centred_kernels.h"
+#include "effects/portable/routines/magnify/magnify_kernels.h"
 
 namespace effects {
 

@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "effects/portable/simd/avx2_pixels.h"
-#include "effects/portable/routines/centred/centred_kernels_x86.h"
+#include "effects/portable/routines/magnify/magnify_kernels.h"
 #include "effects/portable/routines/magnify/magnify_simd_loop.h"
 
 namespace effects {

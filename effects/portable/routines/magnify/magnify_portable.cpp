@@ -3,7 +3,7 @@
 
 #include "effects/portable/routines/centred/bilinear_blend.h"
 #include "effects/portable/routines/magnify/magnify_coordinates.h"
-#include "effects/portable/routines/centred/centred_kernels.h"
+#include "effects/portable/routines/magnify/magnify_kernels.h"
 #include "effects/portable/engine/pixel_layout.h"
 
 namespace effects {

@@ -11,8 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "effects/portable/routines/centred/centred_kernels.h"
+#include "effects/portable/routines/magnify/magnify_kernels.h"
 #include "effects/portable/routines/magnify/magnify_tables.h"
+#include "effects/portable/simd/simd_entry.h"
 #include "effects/portable/simd/simd_vectors.h"
 
 namespace effects {

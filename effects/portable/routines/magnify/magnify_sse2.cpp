@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "effects/portable/routines/centred/centred_kernels_x86.h"
+#include "effects/portable/routines/magnify/magnify_kernels.h"
 #include "effects/portable/routines/magnify/magnify_simd_loop.h"
 #include "effects/portable/simd/sse2_pixels.h"
 

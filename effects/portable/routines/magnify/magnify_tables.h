@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "effects/portable/routines/magnify/magnify_setup.h"
+#include "effects/portable/routines/magnify/magnify_kernels.h"
 
 namespace effects {
 

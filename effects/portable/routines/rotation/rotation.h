@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "effects/portable/engine/effect_params.h"
-#include "effects/portable/routines/centred/centred_kernels.h"
+#include "effects/portable/routines/rotation/rotation_kernels.h"
 
 namespace effects {
 

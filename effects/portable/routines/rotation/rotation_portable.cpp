@@ -6,7 +6,7 @@
 #include "effects/portable/simd/narrow_float.h"
 #include "effects/portable/engine/pixel_layout.h"
 #include "effects/portable/simd/round_half_even.h"
-#include "effects/portable/routines/centred/centred_kernels.h"
+#include "effects/portable/routines/rotation/rotation_kernels.h"
 
 namespace effects {
 

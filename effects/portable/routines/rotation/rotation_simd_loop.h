@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "effects/portable/routines/centred/centred_kernels.h"
-#include "effects/portable/routines/rotation/rotation_setup.h"
+#include "effects/portable/routines/rotation/rotation_kernels.h"
+#include "effects/portable/simd/simd_entry.h"
 #include "effects/portable/simd/simd_vectors.h"
 
 namespace effects {

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "effects/portable/routines/centred/centred_kernels_x86.h"
+#include "effects/portable/routines/rotation/rotation_kernels.h"
 #include "effects/portable/routines/rotation/rotation_simd_loop.h"
 #include "effects/portable/simd/sse2_pixels.h"
 
