@@ -13,7 +13,6 @@
 
 #include "effects/portable/routines/magnify/magnify_kernels.h"
 #include "effects/portable/routines/magnify/magnify_tables.h"
-#include "effects/portable/simd/simd_entry.h"
 #include "effects/portable/simd/simd_vectors.h"
 
 namespace effects {

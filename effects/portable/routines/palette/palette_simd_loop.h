@@ -10,7 +10,6 @@
 #include <cstdint>
 
 #include "effects/portable/routines/palette/palette_kernels.h"
-#include "effects/portable/simd/simd_entry.h"
 #include "effects/portable/simd/simd_vectors.h"
 
 namespace effects {

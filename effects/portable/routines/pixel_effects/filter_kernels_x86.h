@@ -3,7 +3,6 @@
 // of its instruction set only; nothing here may be called unless the processor supports
 // it.
 #include "effects/portable/routines/pixel_effects/filter_kernels.h"
-#include "effects/portable/simd/simd_entry.h"
 
 namespace effects {
 

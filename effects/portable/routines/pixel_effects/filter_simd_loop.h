@@ -11,7 +11,6 @@
 #include <cstdint>
 
 #include "effects/portable/routines/pixel_effects/filter_kernels.h"
-#include "effects/portable/simd/simd_entry.h"
 #include "effects/portable/simd/simd_vectors.h"
 
 namespace effects {
