@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "effects/portable/routines/magnify/magnify_kernels.h"
-#include "effects/portable/routines/pixel_effects/filter_kernels_x86.h"
+#include "effects/portable/routines/pixel_effects/filter_kernels.h"
 #include "effects/portable/simd/kernel_table.h"
-#include "effects/portable/routines/palette/palette_kernels_x86.h"
+#include "effects/portable/routines/palette/palette_kernels.h"
 #include "effects/portable/routines/rotation/rotation_kernels.h"
 
 namespace effects {

@@ -7,7 +7,9 @@
 //   add_wrapping   (x + p) mod 256      subtract_wrapping   (x - p) mod 256
 //   subtract_from  (p - x) mod 256
 // No carry passes between bytes. Every kernel set gives the portable bytes; a SIMD pass
-// hands the pairs its vectors do not cover to the portable one.
+// hands the pairs its vectors do not cover to the portable one. The x86 sets each live
+// in their own source file, compiled with the flags of their instruction set only; none
+// may be called unless the processor supports it, which the table sees to.
 #include <cstddef>
 #include <cstdint>
 
@@ -37,5 +39,15 @@ inline constexpr PaletteKernels portable_palette_kernels{
     InstructionSet::portable, add_saturating_portable, subtract_saturating_portable,
     add_wrapping_portable,    subtract_wrapping_portable, subtract_from_portable,
 };
+
+#if VORTELO_EFFECTS_MMX
+extern const PaletteKernels mmx_palette_kernels;
+#endif
+#if VORTELO_EFFECTS_SSE2
+extern const PaletteKernels sse2_palette_kernels;
+#endif
+#if VORTELO_EFFECTS_AVX2
+extern const PaletteKernels avx2_palette_kernels;
+#endif
 
 }  // namespace effects

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "effects/portable/routines/palette/palette_kernels_x86.h"
+#include "effects/portable/routines/palette/palette_kernels.h"
 #include "effects/portable/routines/palette/palette_simd_loop.h"
 
 namespace effects {

@@ -1,5 +1,5 @@
 // SSE2 two-pixel passes: four pixels a vector, the baseline of both x86 builds.
-#include "effects/portable/routines/palette/palette_kernels_x86.h"
+#include "effects/portable/routines/palette/palette_kernels.h"
 #include "effects/portable/routines/palette/palette_simd_loop.h"
 #include "effects/portable/simd/sse2_pixels.h"
 

@@ -2,7 +2,7 @@
 // the columns left over. Unpacking and packing both work within 128-bit halves, so the
 // pixels come back in their order. Compiled with -mavx2 only.
 #include "effects/portable/simd/avx2_pixels.h"
-#include "effects/portable/routines/pixel_effects/filter_kernels_x86.h"
+#include "effects/portable/routines/pixel_effects/filter_kernels.h"
 #include "effects/portable/routines/pixel_effects/filter_simd_loop.h"
 
 namespace effects {

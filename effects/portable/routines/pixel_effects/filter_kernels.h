@@ -5,7 +5,9 @@
 //
 // Every kernel set is a faster way to the bytes of the portable one: a SIMD pass hands
 // the columns its vectors do not cover to the portable pass. Only bytes 0 to 2 of each
-// destination pixel are written.
+// destination pixel are written. The x86 sets each live in their own source file,
+// compiled with the flags of their instruction set only; none may be called unless the
+// processor supports it, which the table sees to.
 #include <cstdint>
 
 #include "effects/portable/simd/cpu_features.h"
@@ -40,5 +42,12 @@ void Emboss_portable(const FilterRow& row, int x_first, int x_last);
 
 inline constexpr FilterKernels portable_filter_kernels{InstructionSet::portable, Edges_portable, Relief_portable,
                                                        Emboss_portable};
+
+#if VORTELO_EFFECTS_SSE2
+extern const FilterKernels sse2_filter_kernels;
+#endif
+#if VORTELO_EFFECTS_AVX2
+extern const FilterKernels avx2_filter_kernels;
+#endif
 
 }  // namespace effects

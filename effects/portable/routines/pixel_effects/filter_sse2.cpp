@@ -1,6 +1,6 @@
 // SSE2 3 x 3 filters: four pixels a step (filter_simd_loop.h), the portable pass for the
 // columns left over.
-#include "effects/portable/routines/pixel_effects/filter_kernels_x86.h"
+#include "effects/portable/routines/pixel_effects/filter_kernels.h"
 #include "effects/portable/routines/pixel_effects/filter_simd_loop.h"
 #include "effects/portable/simd/sse2_pixels.h"
 
