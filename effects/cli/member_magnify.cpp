@@ -3,7 +3,7 @@
 
 #include "effects/cli/fx_member.h"
 #include "effects/cli/option_values.h"
-#include "effects/portable/simd/narrow_float.h"
+#include "effects/portable/simd/rounding.h"
 
 namespace fx_cli {
 

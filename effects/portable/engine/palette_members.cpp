@@ -1,7 +1,7 @@
 // The palette members of the engine: ASM_PalEffects and ASM_IncrementalPalEffects.
 #include <bit>
 
-#include "effects/portable/simd/narrow_float.h"
+#include "effects/portable/simd/rounding.h"
 #include "effects/portable/routines/palette/palette.h"
 #include "effects/portable/engine/picture_engine.h"
 #include "runtime/portable/random.h"

@@ -9,10 +9,9 @@
 
 #include "effects/portable/routines/colour_key/colour_key.h"
 #include "effects/portable/routines/magnify/magnify.h"
-#include "effects/portable/simd/narrow_float.h"
+#include "effects/portable/simd/rounding.h"
 #include "effects/portable/routines/pixel_effects/pixel_effects.h"
 #include "effects/portable/routines/rotation/rotation.h"
-#include "effects/portable/simd/round_half_even.h"
 
 namespace effects {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "effects/portable/simd/round_half_even.h"
+#include "effects/portable/simd/rounding.h"
 
 namespace effects {
 

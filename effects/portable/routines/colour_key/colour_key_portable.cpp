@@ -8,9 +8,8 @@
 #include <numbers>
 
 #include "effects/portable/routines/colour_key/colour_key.h"
-#include "effects/portable/simd/narrow_float.h"
+#include "effects/portable/simd/rounding.h"
 #include "effects/portable/engine/pixel_layout.h"
-#include "effects/portable/simd/round_half_even.h"
 
 namespace effects {
 

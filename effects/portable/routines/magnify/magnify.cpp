@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "effects/portable/simd/narrow_float.h"
+#include "effects/portable/simd/rounding.h"
 #include "effects/portable/engine/pixel_layout.h"
 
 namespace effects {

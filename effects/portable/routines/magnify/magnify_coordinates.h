@@ -5,8 +5,7 @@
 //
 // Include only from files built without SIMD flags: these inline functions must not be
 // compiled for another instruction set.
-#include "effects/portable/simd/narrow_float.h"
-#include "effects/portable/simd/round_half_even.h"
+#include "effects/portable/simd/rounding.h"
 
 namespace effects {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "effects/portable/simd/round_half_even.h"
+#include "effects/portable/simd/rounding.h"
 
 namespace effects {
 

@@ -12,7 +12,7 @@
 #include "effects/portable/routines/pixel_effects/filter_kernels.h"
 #include "effects/portable/routines/pixel_effects/pixel_effects.h"
 #include "effects/portable/engine/pixel_layout.h"
-#include "effects/portable/simd/round_half_even.h"
+#include "effects/portable/simd/rounding.h"
 
 namespace effects {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <numbers>
 
-#include "effects/portable/simd/narrow_float.h"
+#include "effects/portable/simd/rounding.h"
 #include "effects/portable/engine/pixel_layout.h"
 
 namespace effects {

@@ -3,9 +3,8 @@
 #include <cstring>
 
 #include "effects/portable/routines/centred/bilinear_blend.h"
-#include "effects/portable/simd/narrow_float.h"
+#include "effects/portable/simd/rounding.h"
 #include "effects/portable/engine/pixel_layout.h"
-#include "effects/portable/simd/round_half_even.h"
 #include "effects/portable/routines/rotation/rotation_kernels.h"
 
 namespace effects {
