@@ -18,8 +18,8 @@
 
 #include "effects/cli/fx_run.h"
 #include "effects/portable/bmp_file.h"
-#include "effects/portable/simd/cpu_features.h"
 #include "effects/portable/engine/effect_params.h"
+#include "effects/portable/simd/cpu_features.h"
 #include "effects/portable/simd/kernel_table.h"
 
 namespace effects_fuzz {

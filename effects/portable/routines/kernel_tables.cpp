@@ -4,10 +4,10 @@
 #include <tuple>
 
 #include "effects/portable/routines/magnify/magnify_kernels.h"
-#include "effects/portable/routines/pixel_effects/filter_kernels.h"
-#include "effects/portable/simd/kernel_table.h"
 #include "effects/portable/routines/palette/palette_kernels.h"
+#include "effects/portable/routines/pixel_effects/filter_kernels.h"
 #include "effects/portable/routines/rotation/rotation_kernels.h"
+#include "effects/portable/simd/kernel_table.h"
 
 namespace effects {
 

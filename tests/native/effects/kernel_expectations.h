@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "effects/portable/routines/magnify/magnify_kernels.h"
+#include "effects/portable/routines/palette/palette_kernels.h"
+#include "effects/portable/routines/pixel_effects/filter_kernels.h"
 #include "effects/portable/routines/rotation/rotation_kernels.h"
 #include "effects/portable/simd/cpu_features.h"
-#include "effects/portable/routines/pixel_effects/filter_kernels.h"
-#include "effects/portable/routines/palette/palette_kernels.h"
 
 namespace effects_test {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <limits>
 
-#include "effects/portable/simd/rounding.h"
 #include "effects/portable/engine/pixel_layout.h"
+#include "effects/portable/simd/rounding.h"
 
 namespace effects {
 

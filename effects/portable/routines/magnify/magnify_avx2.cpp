@@ -16,9 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "effects/portable/simd/avx2_pixels.h"
 #include "effects/portable/routines/magnify/magnify_kernels.h"
 #include "effects/portable/routines/magnify/magnify_simd_loop.h"
+#include "effects/portable/simd/avx2_pixels.h"
 
 namespace effects {
 

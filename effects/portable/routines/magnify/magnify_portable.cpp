@@ -1,10 +1,10 @@
 // The reference passes: each destination pixel computed from its own (x, y).
 #include <cstring>
 
+#include "effects/portable/engine/pixel_layout.h"
 #include "effects/portable/routines/centred/bilinear_blend.h"
 #include "effects/portable/routines/magnify/magnify_coordinates.h"
 #include "effects/portable/routines/magnify/magnify_kernels.h"
-#include "effects/portable/engine/pixel_layout.h"
 
 namespace effects {
 

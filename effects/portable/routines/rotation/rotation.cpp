@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <numbers>
 
-#include "effects/portable/simd/rounding.h"
 #include "effects/portable/engine/pixel_layout.h"
+#include "effects/portable/simd/rounding.h"
 
 namespace effects {
 

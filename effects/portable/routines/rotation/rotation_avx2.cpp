@@ -18,9 +18,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "effects/portable/simd/avx2_pixels.h"
 #include "effects/portable/routines/rotation/rotation_kernels.h"
 #include "effects/portable/routines/rotation/rotation_simd_loop.h"
+#include "effects/portable/simd/avx2_pixels.h"
 
 namespace effects {
 

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "effects/portable/routines/centred/bilinear_blend.h"
-#include "effects/portable/simd/rounding.h"
 #include "effects/portable/engine/pixel_layout.h"
+#include "effects/portable/routines/centred/bilinear_blend.h"
 #include "effects/portable/routines/rotation/rotation_kernels.h"
+#include "effects/portable/simd/rounding.h"
 
 namespace effects {
 
