@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "effects/portable/engine/member_catalogue.h"
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/picture_engine.h"
 
 namespace fx_cli {
 

@@ -6,7 +6,7 @@
 
 #include "effects/cli/file_io.h"
 #include "effects/cli/fx_help.h"
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/picture_engine.h"
 #include "runtime/portable/bitmap/bmp_encode.h"
 
 namespace fx_cli {

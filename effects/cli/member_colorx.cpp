@@ -13,7 +13,7 @@
 #include "effects/cli/file_io.h"
 #include "effects/cli/fx_member.h"
 #include "effects/cli/option_values.h"
-#include "effects/portable/dot_places.h"
+#include "effects/portable/engine/dot_places.h"
 #include "runtime/portable/random.h"
 
 namespace fx_cli {

@@ -1,6 +1,6 @@
 #include "effects/win32/cls_asm_pic.h"
 
-#include "effects/portable/dot_places.h"
+#include "effects/portable/engine/dot_places.h"
 #include "runtime/win32/events.h"
 #include "runtime/win32/program.h"
 #include "runtime/win32/text.h"

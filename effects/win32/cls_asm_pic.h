@@ -1,7 +1,7 @@
 #pragma once
 // The picture-effects class bound to a real picture box of the forms runtime.
 //
-// The engine's work is portable (effects/portable/picture_engine.h); this class adds
+// The engine's work is portable (effects/portable/engine/picture_engine.h); this class adds
 // the real box (picture_box_binding.h), the class's message boxes, ending the program
 // after a failed draw, and the picture file and colour dialogs. Its members take their
 // codes as whole numbers, as the class's callers give them, and turn each into the
@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/picture_engine.h"
 #include "effects/win32/picture_box_binding.h"
 
 namespace effects {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "effects/portable/dialog_paths.h"
 #include "effects/win32/cls_asm_pic.h"
+#include "effects/win32/dialog_paths.h"
 #include "effects/win32/file_dialog_record.h"
 #include "runtime/win32/events.h"
 #include "runtime/win32/picture_file.h"

@@ -3,7 +3,7 @@
 // 32-bit section in the buffers' own layout (runtime/win32/surface.h), reading and drawing a
 // picture is a copy of rows; on screens of other depths one GetDIBits reads the surface and
 // one StretchDIBits draws into it, converting to and from the screen's format.
-#include "effects/portable/picture_box_host.h"
+#include "effects/portable/engine/picture_box_host.h"
 #include "runtime/win32/controls.h"
 
 namespace effects {

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "effects/portable/cpu_features.h"
-#include "effects/portable/kernel_table.h"
+#include "effects/portable/simd/cpu_features.h"
+#include "effects/portable/simd/kernel_table.h"
 
 namespace effects_bench {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/portable/effect_params.h"
+#include "effects/portable/engine/effect_params.h"
 
 namespace effects_bench {
 

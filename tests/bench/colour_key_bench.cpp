@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "effects/portable/colour_key.h"
-#include "effects/portable/pixel_layout.h"
+#include "effects/portable/engine/pixel_layout.h"
+#include "effects/portable/routines/colour_key/colour_key.h"
 #include "tests/bench/bench_family.h"
 #include "tests/bench/bench_store.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "effects/portable/magnify.h"
+#include "effects/portable/routines/magnify/magnify.h"
 #include "tests/bench/bench_family.h"
 #include "tests/bench/bench_store.h"
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "effects/portable/palette.h"
+#include "effects/portable/routines/palette/palette.h"
 #include "tests/bench/bench_family.h"
 #include "tests/bench/bench_store.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "effects/portable/filter_kernels.h"
-#include "effects/portable/pixel_effects.h"
+#include "effects/portable/routines/pixel_effects/filter_kernels.h"
+#include "effects/portable/routines/pixel_effects/pixel_effects.h"
 #include "tests/bench/bench_family.h"
 #include "tests/bench/bench_store.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/portable/rotation.h"
+#include "effects/portable/routines/rotation/rotation.h"
 #include "tests/bench/bench_family.h"
 
 namespace effects_bench {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "effects/portable/colour_key.h"
-#include "effects/portable/dot_places.h"
+#include "effects/portable/engine/dot_places.h"
+#include "effects/portable/routines/colour_key/colour_key.h"
 #include "tests/fuzz/fuzz_family.h"
 
 namespace effects_fuzz {

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "effects/cli/fx_run.h"
-#include "effects/portable/cpu_features.h"
-#include "effects/portable/effect_params.h"
-#include "effects/portable/kernel_table.h"
+#include "effects/portable/engine/effect_params.h"
+#include "effects/portable/simd/cpu_features.h"
+#include "effects/portable/simd/kernel_table.h"
 #include "runtime/portable/bitmap/bmp_decode.h"
 
 namespace effects_fuzz {

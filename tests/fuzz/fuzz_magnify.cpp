@@ -4,7 +4,7 @@
 #include <bit>
 #include <optional>
 
-#include "effects/portable/magnify.h"
+#include "effects/portable/routines/magnify/magnify.h"
 #include "tests/fuzz/fuzz_family.h"
 
 namespace effects_fuzz {

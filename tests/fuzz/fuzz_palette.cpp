@@ -1,6 +1,6 @@
 // The palette routine over every kernel set with any size, code, amount and seed; then
 // both members through an engine.
-#include "effects/portable/palette.h"
+#include "effects/portable/routines/palette/palette.h"
 #include "tests/fuzz/fuzz_family.h"
 
 namespace effects_fuzz {

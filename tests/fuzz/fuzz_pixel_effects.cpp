@@ -4,7 +4,7 @@
 #include <bit>
 #include <vector>
 
-#include "effects/portable/pixel_effects.h"
+#include "effects/portable/routines/pixel_effects/pixel_effects.h"
 #include "tests/fuzz/fuzz_family.h"
 
 namespace effects_fuzz {

@@ -1,6 +1,6 @@
 // The rotation: the routine over every kernel set with any size, op code, colour,
 // centre (NaN and infinities among them) and angle; then the member through an engine.
-#include "effects/portable/rotation.h"
+#include "effects/portable/routines/rotation/rotation.h"
 #include "tests/fuzz/fuzz_family.h"
 
 namespace effects_fuzz {

@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "effects/portable/rotation.h"
+#include "effects/portable/routines/rotation/rotation.h"
 
 namespace {
 

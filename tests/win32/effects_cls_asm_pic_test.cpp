@@ -11,11 +11,11 @@
 #include <functional>
 #include <vector>
 
-#include "effects/portable/colour_key.h"
-#include "effects/portable/magnify.h"
-#include "effects/portable/palette.h"
-#include "effects/portable/pixel_effects.h"
-#include "effects/portable/rotation.h"
+#include "effects/portable/routines/colour_key/colour_key.h"
+#include "effects/portable/routines/magnify/magnify.h"
+#include "effects/portable/routines/palette/palette.h"
+#include "effects/portable/routines/pixel_effects/pixel_effects.h"
+#include "effects/portable/routines/rotation/rotation.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/screen.h"
 #include "runtime/win32/timer.h"

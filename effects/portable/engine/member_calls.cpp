@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "effects/portable/engine/member_catalogue.h"
-#include "effects/portable/narrow_float.h"
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/picture_engine.h"
+#include "effects/portable/simd/rounding.h"
 
 namespace effects::member_calls {
 

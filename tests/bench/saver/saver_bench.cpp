@@ -16,7 +16,7 @@
 #include <cwchar>
 #include <string_view>
 
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/picture_engine.h"
 #include "effects/win32/picture_box_binding.h"
 #include "runtime/win32/controls.h"
 #include "runtime/win32/form.h"

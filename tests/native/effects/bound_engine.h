@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "effects/portable/effect_params.h"
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/effect_params.h"
+#include "effects/portable/engine/picture_engine.h"
 #include "tests/native/effects/fake_picture_box.h"
 #include "tests/native/effects/test_pictures.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "effects/portable/colour_key.h"
-#include "effects/portable/pixel_layout.h"
-#include "effects/portable/dot_places.h"
+#include "effects/portable/engine/dot_places.h"
+#include "effects/portable/engine/pixel_layout.h"
+#include "effects/portable/routines/colour_key/colour_key.h"
 #include "tests/native/effects/bound_engine.h"
 
 namespace effects_test {

@@ -1,4 +1,4 @@
-#include "effects/portable/dialog_paths.h"
+#include "effects/win32/dialog_paths.h"
 
 #include <gtest/gtest.h>
 

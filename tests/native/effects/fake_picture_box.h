@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/portable/picture_box_host.h"
+#include "effects/portable/engine/picture_box_host.h"
 
 namespace effects_test {
 

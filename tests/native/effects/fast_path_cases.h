@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/portable/effect_params.h"
+#include "effects/portable/engine/effect_params.h"
 #include "tests/native/effects/test_pictures.h"
 
 namespace effects_test {

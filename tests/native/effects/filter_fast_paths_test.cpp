@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/portable/pixel_effects.h"
+#include "effects/portable/routines/pixel_effects/pixel_effects.h"
 #include "tests/native/effects/fast_path_cases.h"
 #include "tests/native/effects/kernel_expectations.h"
 

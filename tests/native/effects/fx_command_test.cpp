@@ -14,7 +14,7 @@
 #include "effects/cli/fx_help.h"
 #include "effects/cli/fx_run.h"
 #include "effects/cli/option_values.h"
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/picture_engine.h"
 #include "runtime/portable/bitmap/bmp_encode.h"
 #include "tests/native/effects/fake_picture_box.h"
 #include "tests/native/effects/test_pictures.h"

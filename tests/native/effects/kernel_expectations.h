@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "effects/portable/centred_kernels.h"
-#include "effects/portable/cpu_features.h"
-#include "effects/portable/filter_kernels.h"
-#include "effects/portable/palette_kernels.h"
+#include "effects/portable/routines/magnify/magnify_kernels.h"
+#include "effects/portable/routines/palette/palette_kernels.h"
+#include "effects/portable/routines/pixel_effects/filter_kernels.h"
+#include "effects/portable/routines/rotation/rotation_kernels.h"
+#include "effects/portable/simd/cpu_features.h"
 
 namespace effects_test {
 

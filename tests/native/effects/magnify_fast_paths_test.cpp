@@ -8,7 +8,7 @@
 
 #include <random>
 
-#include "effects/portable/magnify.h"
+#include "effects/portable/routines/magnify/magnify.h"
 #include "tests/native/effects/fast_path_cases.h"
 #include "tests/native/effects/kernel_expectations.h"
 

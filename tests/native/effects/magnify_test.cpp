@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "effects/portable/pixel_layout.h"
+#include "effects/portable/engine/pixel_layout.h"
 #include "tests/native/effects/bound_engine.h"
 
 namespace effects_test {

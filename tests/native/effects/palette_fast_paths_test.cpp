@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/portable/palette.h"
+#include "effects/portable/routines/palette/palette.h"
 #include "tests/native/effects/kernel_expectations.h"
 #include "tests/native/effects/test_pictures.h"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "effects/portable/palette.h"
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/picture_engine.h"
+#include "effects/portable/routines/palette/palette.h"
 #include "runtime/portable/random.h"
 #include "tests/native/effects/fake_picture_box.h"
 #include "tests/native/effects/kernel_expectations.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "effects/portable/picture_engine.h"
+#include "effects/portable/engine/picture_engine.h"
 #include "tests/native/effects/fake_picture_box.h"
 #include "tests/native/effects/test_pictures.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "effects/portable/pixel_effects.h"
-#include "effects/portable/pixel_layout.h"
+#include "effects/portable/engine/pixel_layout.h"
+#include "effects/portable/routines/pixel_effects/pixel_effects.h"
 #include "tests/native/effects/bound_engine.h"
 
 namespace effects_test {

@@ -7,7 +7,7 @@
 
 #include <random>
 
-#include "effects/portable/rotation.h"
+#include "effects/portable/routines/rotation/rotation.h"
 #include "tests/native/effects/fast_path_cases.h"
 #include "tests/native/effects/kernel_expectations.h"
 

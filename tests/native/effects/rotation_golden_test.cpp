@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "effects/portable/rotation.h"
+#include "effects/portable/routines/rotation/rotation.h"
 #include "tests/native/effects/test_pictures.h"
 
 namespace effects_test {

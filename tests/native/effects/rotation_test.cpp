@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "effects/portable/picture_engine.h"
-#include "effects/portable/rotation.h"
+#include "effects/portable/engine/picture_engine.h"
+#include "effects/portable/routines/rotation/rotation.h"
 #include "tests/native/effects/bound_engine.h"
 #include "tests/native/effects/fake_picture_box.h"
 #include "tests/native/effects/kernel_expectations.h"

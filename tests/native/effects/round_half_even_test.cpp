@@ -1,4 +1,4 @@
-#include "effects/portable/round_half_even.h"
+#include "effects/portable/simd/rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,183 @@
+// The colour-key routine, in place on the work buffer.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <numbers>
+
+#include "effects/portable/routines/colour_key/colour_key.h"
+#include "effects/portable/simd/rounding.h"
+#include "effects/portable/engine/pixel_layout.h"
+
+namespace effects {
+
+namespace {
+
+struct Work {
+  int width;
+  int height;
+  std::uint8_t* pixels;
+  std::uint32_t key;        // EffectColor, whole
+  std::uint8_t colour[3];   // blue, green, red
+
+  std::uint8_t* at(int x, int y) const { return pixels + pixel_offset(width, x, y); }
+  void paint(int x, int y) const { std::memcpy(at(x, y), colour, 3); }
+  bool is_key(int x, int y) const {
+    const std::uint8_t* p = at(x, y);
+    return (static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2]) == key;
+  }
+  // Each channel becomes f * p + (1 - f) * colour, rounded, limited to 0..255; a weight
+  // that is not a number (which the member never passes) gives 0.
+  void blend(int x, int y, float f) const {
+    std::uint8_t* p = at(x, y);
+    const double weight = f;
+    for (int c = 0; c < 3; ++c) {
+      const double v = round_half_even(weight * p[c] + (1 - weight) * colour[c]);
+      p[c] = v > 255 ? 255 : v >= 0 ? static_cast<std::uint8_t>(v) : 0;
+    }
+  }
+};
+
+// The whole-number place a fraction picks among `count`, or 0 below 1.
+int speckle_place(float fraction, int count) {
+  const double place = round_half_even(static_cast<double>(fraction) * count + 1);
+  if (place > count) return count;
+  return place >= 1 ? static_cast<int>(place) : 0;
+}
+
+void Speckle(const Work& w, float A, float B) {
+  const int x = speckle_place(A, w.width);
+  const int y = speckle_place(B, w.height);
+  if (x != 0 && y != 0) w.paint(x, y);
+}
+
+void Lines(const Work& w, int op, int a) {
+  if (a < 1) return;
+  const bool rows = op != 2;
+  const bool columns = op != 1;
+  for (int y = w.height; y > 0; y -= rows ? a : 1) {
+    for (int x = w.width; x > 0; x -= columns ? a : 1) w.paint(x, y);
+  }
+}
+
+int reach(int a) {
+  const int r = (a + 2) / 2;
+  return r == 5 ? 4 : r;
+}
+
+void KeyGlow(const Work& w, int r, float A, float B) {
+  for (int y = r + 1; y <= w.height - r; ++y) {
+    for (int x = r + 1; x <= w.width - r; ++x) {
+      if (!w.is_key(x, y)) continue;
+      for (int dy = -r; dy <= r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+          const int d = std::max(std::abs(dx), std::abs(dy));
+          w.blend(x + dx, y + dy, narrow_to_float(A - static_cast<double>(B) * (r - d)));
+        }
+      }
+    }
+  }
+}
+
+// Trail sub-modes 5 to 8: the step from a key pixel towards its trail, and where the
+// scan may start and end so that the whole trail lies inside the picture.
+void Trail(const Work& w, int op, int r, float A, float B) {
+  static constexpr std::array<std::array<int, 2>, 4> steps{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
+  const auto [step_x, step_y] = steps[static_cast<std::size_t>(op - 5)];
+  const int first_y = step_y < 0 ? r + 1 : 1;
+  const int last_y = step_y > 0 ? w.height - r : w.height;
+  const int first_x = step_x < 0 ? r + 1 : 1;
+  const int last_x = step_x > 0 ? w.width - r : w.width;
+  for (int y = first_y; y <= last_y; ++y) {
+    for (int x = first_x; x <= last_x; ++x) {
+      if (!w.is_key(x, y)) continue;
+      float f = A;
+      // From the far end towards the key pixel.
+      for (int k = r; k >= 1; --k) {
+        f = narrow_to_float(static_cast<double>(f) - B);
+        w.blend(x + k * step_x, y + k * step_y, f);
+      }
+    }
+  }
+}
+
+// Distances from (cx, cy) to the nearest and the farthest pixel centre of the picture.
+struct Span {
+  double nearest;
+  double farthest;
+};
+
+Span distances(const Work& w, double cx, double cy) {
+  const double gap_x = std::max({1 - cx, 0.0, cx - w.width});
+  const double gap_y = std::max({1 - cy, 0.0, cy - w.height});
+  const double far_x = std::max(std::abs(cx - 1), std::abs(cx - w.width));
+  const double far_y = std::max(std::abs(cy - 1), std::abs(cy - w.height));
+  return {std::hypot(gap_x, gap_y), std::hypot(far_x, far_y)};
+}
+
+void RingBurst(const Work& w, int a, float A, float B) {
+  if (a < 1) return;
+  const double cx = A;
+  const double cy = w.height - static_cast<double>(B);
+  if (!std::isfinite(cx) || !std::isfinite(cy)) return;  // no point lands in the picture
+  const double p = static_cast<float>(std::numbers::pi / 180);
+  std::array<double, 360> sine{}, cosine{};
+  for (int g = 1; g <= 359; ++g) {
+    sine[static_cast<std::size_t>(g)] = std::sin(g * p);
+    cosine[static_cast<std::size_t>(g)] = std::cos(g * p);
+  }
+  // A ring of radius j meets only pixels from j - 1 to j + 1 away from the centre, so
+  // rings wholly outside the picture are skipped; they would change nothing.
+  const Span span = distances(w, cx, cy);
+  const long long rings = 24LL * a;
+  for (long long j = 1; j <= rings; ++j) {
+    if (j + 1 < span.nearest) continue;
+    if (j - 1 > span.farthest) break;
+    const double m = narrow_to_float(2 - static_cast<double>(j) / rings);
+    for (int g = 359; g >= 1; --g) {
+      const double x = round_half_even(sine[static_cast<std::size_t>(g)] * j + cx);
+      const double y = round_half_even(cosine[static_cast<std::size_t>(g)] * j + cy);
+      if (!(x >= 1 && x <= w.width && y >= 1 && y <= w.height)) continue;
+      std::uint8_t* pixel = w.at(static_cast<int>(x), static_cast<int>(y));
+      for (int c = 0; c < 3; ++c) {
+        const double v = round_half_even(pixel[c] * m);
+        pixel[c] = v > 255 ? w.colour[c] : static_cast<std::uint8_t>(v);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void colour_key_routine(const EffectParams& params, float A, float B) {
+  if (params.PicWidth < 1 || params.PicHeight < 1) return;
+  const std::size_t buffer_bytes = static_cast<std::size_t>(params.PicWidth) * 4 * static_cast<std::size_t>(params.PicHeight);
+  const std::uint32_t colour = colour_as_pixel_bytes(params.EffectColor);
+  const Work work{params.PicWidth,
+                  params.PicHeight,
+                  params.PixelBase + buffer_bytes,
+                  params.EffectColor,
+                  {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
+                   static_cast<std::uint8_t>(colour >> 16)}};
+  const int a = params.EffectAmount;
+  switch (params.EffectOp) {
+    case 0: Speckle(work, A, B); break;
+    case 1:
+    case 2:
+    case 3: Lines(work, params.EffectOp, a); break;
+    case 4:
+      if (a >= 0) KeyGlow(work, reach(a), A, B);
+      break;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+      if (a >= 0) Trail(work, params.EffectOp, reach(a), A, B);
+      break;
+    default: RingBurst(work, a, A, B); break;
+  }
+}
+
+}  // namespace effects

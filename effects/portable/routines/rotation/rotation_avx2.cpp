@@ -1,0 +1,103 @@
+// AVX2 rotation passes: eight destination pixels a step, the portable passes' double
+// expressions four lanes at a time, source pixels fetched by a masked gather (nearest) or
+// by plain loads (bilinear). Columns left over at the end of a row go to the portable
+// span code.
+//
+// Compiled with -mavx2 only (no FMA). It calls no inline code shared with other files,
+// so no AVX2 instruction can reach code that runs on processors without AVX2.
+//
+// Faster, not different: the column terms (x - cx) * K and (x - cx) * S are computed
+// once per tile of columns and the row terms once per row (rotation_simd_loop.h), the
+// same products the portable code forms per pixel. Rounding to 32-bit integers (halves
+// to even) decides validity: wherever the rounded value is a valid coordinate it equals
+// the portable nearbyint, and everything else, NaN and huge values included, comes out
+// invalid there too. The bilinear blend is reorganised exactly, as explained at
+// blend_channel in avx2_pixels.h.
+#include <immintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "effects/portable/routines/rotation/rotation_kernels.h"
+#include "effects/portable/routines/rotation/rotation_simd_loop.h"
+#include "effects/portable/simd/avx2_pixels.h"
+
+namespace effects {
+
+namespace {
+
+using Terms = RotationTerms<avx2::Set>;
+using Constants = Terms::Constants;
+using Row = Terms::Row;
+
+// 0 <= v < limit for 32-bit lanes, as unsigned comparisons; a wrapped INT_MIN is outside.
+inline __m256i below(__m256i v, __m256i limit) {
+  const __m256i sign = _mm256_set1_epi32(INT32_MIN);
+  return _mm256_cmpgt_epi32(_mm256_xor_si256(limit, sign), _mm256_xor_si256(v, sign));
+}
+
+inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
+                         const double* times_S, std::uint8_t* out) {
+  __m128i sx[2], sy[2];
+  for (int half = 0; half < 2; ++half) {
+    sx[half] = _mm256_cvtpd_epi32(Terms::source_x(c, row, times_K + 4 * half));
+    sy[half] = _mm256_cvtpd_epi32(Terms::source_y(c, row, times_S + 4 * half));
+  }
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256i column = _mm256_sub_epi32(avx2::join(sx[0], sx[1]), one);
+  const __m256i line = _mm256_sub_epi32(avx2::join(sy[0], sy[1]), one);
+  const __m256i valid = _mm256_and_si256(below(column, c.width), below(line, c.height));
+  if (_mm256_testz_si256(valid, valid)) {
+    simd::store_colour_bytes(out, c.fill);
+    return;
+  }
+  const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column);
+  const __m256i pixels = _mm256_mask_i32gather_epi32(c.fill, reinterpret_cast<const int*>(s.source), index, valid, 4);
+  simd::store_colour_bytes(out, pixels);
+}
+
+inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
+                        const double* times_S, std::uint8_t* out) {
+  // Once narrowed to floats, the coordinates are handled eight lanes at a time: fx - 1/2
+  // is exact in float wherever a base pixel can be valid (1 <= fx < 2^23), and rounds to
+  // a value whose nearest even whole number is the portable one everywhere else.
+  const __m256 fx = _mm256_set_m128(_mm256_cvtpd_ps(Terms::source_x(c, row, times_K + 4)),
+                                    _mm256_cvtpd_ps(Terms::source_x(c, row, times_K)));
+  const __m256 fy = _mm256_set_m128(_mm256_cvtpd_ps(Terms::source_y(c, row, times_S + 4)),
+                                    _mm256_cvtpd_ps(Terms::source_y(c, row, times_S)));
+  const __m256 half_pixel = _mm256_set1_ps(0.5f);
+  const __m256 base_x = _mm256_round_ps(_mm256_sub_ps(fx, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  const __m256 base_y = _mm256_round_ps(_mm256_sub_ps(fy, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  // fx - ix and fy - iy are exact in float; times 2^23 the first is a whole number.
+  const __m256i DX = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(fx, base_x), _mm256_set1_ps(0x1p23f)));
+  const __m256 wy = _mm256_sub_ps(fy, base_y);
+  const __m256d dy[2] = {_mm256_cvtps_pd(_mm256_castps256_ps128(wy)), _mm256_cvtps_pd(_mm256_extractf128_ps(wy, 1))};
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256i column = _mm256_sub_epi32(_mm256_cvtps_epi32(base_x), one);
+  const __m256i line = _mm256_sub_epi32(_mm256_cvtps_epi32(base_y), one);
+  // The base pixel needs a right and an upper neighbour inside the picture.
+  const __m256i valid = _mm256_and_si256(below(column, _mm256_sub_epi32(c.width, one)),
+                                         below(line, _mm256_set1_epi32(s.height - 1)));
+  if (_mm256_testz_si256(valid, valid)) {
+    simd::store_colour_bytes(out, c.fill);
+    return;
+  }
+  // Lanes outside read pixel 0 and its neighbours instead.
+  const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column);
+  __m256i p00, p10, p01, p11;
+  avx2::load_neighbours(s.source, static_cast<std::size_t>(s.width) * 4, _mm256_and_si256(index, valid), p00, p10, p01, p11);
+  const __m256i colours = avx2::blend_pixels(p00, p10, p01, p11, DX, dy);
+  simd::store_colour_bytes(out, _mm256_blendv_epi8(c.fill, colours, valid));
+}
+
+EFFECTS_SIMD_ENTRY void RotateNearest_avx2(const RotationSetup& s) {
+  run_tiled_pass<avx2::Set, nearest_step>(s, RotateNearest_span_portable);
+}
+
+EFFECTS_SIMD_ENTRY void RotateSmooth_avx2(const RotationSetup& s) { run_smooth_tiled_pass<avx2::Set, smooth_step>(s); }
+
+}  // namespace
+
+const RotationKernels avx2_rotation_kernels{InstructionSet::avx2, RotateNearest_avx2, RotateSmooth_avx2};
+
+}  // namespace effects
