@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "effects/win32/cls_asm_pic.h"
+#include "effects/win32/picture_effects.h"
 
 namespace workbench {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "effects/win32/cls_asm_pic.h"
+#include "effects/win32/picture_effects.h"
 #include "runtime/win32/gdi_scope.h"
 #include "runtime/win32/menu_form.h"
 

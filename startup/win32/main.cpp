@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "saver/win32/vortelo_s.h"
+#include "saver/win32/saver_window.h"
 #include "settings/portable/settings_values.h"
 #include "settings/win32/ini_settings_store.h"
-#include "settings_dialog/win32/vortelo_p.h"
+#include "settings_dialog/win32/dialog_window.h"
 #include "startup/portable/mode.h"
 
 namespace startup {

@@ -3,7 +3,7 @@
 // mode from the command line and hands over to the window that mode needs.
 #include <string_view>
 
-#include "startup/win32/vortelo_b.h"
+#include "startup/win32/module_state.h"
 
 namespace startup {
 

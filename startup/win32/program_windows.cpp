@@ -1,10 +1,10 @@
 #include "startup/win32/program_windows.h"
 
+#include "preview/win32/preview_window.h"
 #include "runtime/win32/program.h"
-#include "saver/win32/vortelo_s.h"
+#include "saver/win32/saver_window.h"
 #include "settings/win32/ini_settings_store.h"
-#include "settings_dialog/win32/vortelo_p.h"
-#include "startup/win32/preview_window.h"
+#include "settings_dialog/win32/dialog_window.h"
 
 namespace startup {
 
@@ -12,8 +12,8 @@ ProgramWindows::ProgramWindows(VorteloB& module) : module_(module) {}
 ProgramWindows::~ProgramWindows() = default;
 
 void ProgramWindows::open_preview() {
-  auto preview = std::make_unique<Vortelo_R>();
-  if (!set_up_preview(runtime::command_line(), *preview)) end_program();
+  auto preview = std::make_unique<preview::Vortelo_R>();
+  if (!preview::set_up_preview(runtime::command_line(), *preview)) end_program();
   window_ = std::move(preview);
 }
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "effects/win32/cls_asm_pic.h"
+#include "effects/win32/picture_effects.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/gdi_scope.h"
 #include "runtime/win32/text.h"

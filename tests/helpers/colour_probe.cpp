@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "effects/win32/cls_asm_pic.h"
+#include "effects/win32/picture_effects.h"
 #include "runtime/win32/form.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "runtime/win32/program.h"
 #include "saver/win32/frame_probe.h"
-#include "saver/win32/vortelo_s.h"
+#include "saver/win32/saver_window.h"
 #include "tests/support/win32/untouched_saver_session.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "saver/portable/rotation_run.h"
 #include "saver/win32/frame_probe.h"
 #include "saver/win32/saver_session.h"
-#include "saver/win32/vortelo_s.h"
+#include "saver/win32/saver_window.h"
 #include "tests/support/win32/untouched_saver_session.h"
 
 namespace {

@@ -53,7 +53,7 @@ void Speckle(const Work& w, float A, float B) {
   if (x != 0 && y != 0) w.paint(x, y);
 }
 
-void Lines(const Work& w, int op, int a) {
+void lines_or_grid(const Work& w, int op, int a) {
   if (a < 1) return;
   const bool rows = op != 2;
   const bool columns = op != 1;
@@ -83,7 +83,7 @@ void KeyGlow(const Work& w, int r, float A, float B) {
 
 // Trail sub-modes 5 to 8: the step from a key pixel towards its trail, and where the
 // scan may start and end so that the whole trail lies inside the picture.
-void Trail(const Work& w, int op, int r, float A, float B) {
+void trail(const Work& w, int op, int r, float A, float B) {
   static constexpr std::array<std::array<int, 2>, 4> steps{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
   const auto [step_x, step_y] = steps[static_cast<std::size_t>(op - 5)];
   const int first_y = step_y < 0 ? r + 1 : 1;
@@ -166,7 +166,7 @@ void colour_key_routine(const EffectParams& params, float A, float B) {
     case 0: Speckle(work, A, B); break;
     case 1:
     case 2:
-    case 3: Lines(work, params.EffectOp, a); break;
+    case 3: lines_or_grid(work, params.EffectOp, a); break;
     case 4:
       if (a >= 0) KeyGlow(work, reach(a), A, B);
       break;
@@ -174,7 +174,7 @@ void colour_key_routine(const EffectParams& params, float A, float B) {
     case 6:
     case 7:
     case 8:
-      if (a >= 0) Trail(work, params.EffectOp, reach(a), A, B);
+      if (a >= 0) trail(work, params.EffectOp, reach(a), A, B);
       break;
     default: RingBurst(work, a, A, B); break;
   }

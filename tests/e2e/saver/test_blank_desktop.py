@@ -24,7 +24,7 @@ SCREEN = Screen()
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 WALLPAPER_FILE = "wallpaper.bmp"  # in the prefix's C:\
 STILL = {SPEED: 0, COUNT: 1, ANTI_ALIAS: 0}
-SAMPLE = Path(__file__).resolve().parents[2] / "resources" / "preview_sample.jpg"
+SAMPLE = Path(__file__).resolve().parents[3] / "resources" / "preview_sample.jpg"
 # The sample picture is stretched by the platform's smoothing; the screen, shrunk back to the
 # sample's size, may differ from the sample by this much on average. Measured: about 7 for
 # the laid sample, 127 for a black screen, 95 for the desktop picture.

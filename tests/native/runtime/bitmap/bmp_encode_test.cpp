@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "runtime/portable/bitmap/bmp_decode.h"
-#include "tests/native/bitmap/bmp_test_file.h"
+#include "tests/native/runtime/bitmap/bmp_test_file.h"
 #include "tests/native/effects/test_pictures.h"
 
 namespace bitmap_test {

@@ -10,7 +10,7 @@
 #include "runtime/win32/form.h"
 #include "runtime/win32/image.h"
 
-namespace startup {
+namespace preview {
 
 class Vortelo_R : public runtime::Form {
  public:
@@ -27,4 +27,4 @@ class Vortelo_R : public runtime::Form {
 // beyond 32 bits, or a pane of more than 32767 twips either way.
 bool set_up_preview(std::wstring_view command_line, Vortelo_R& window);
 
-}  // namespace startup
+}  // namespace preview

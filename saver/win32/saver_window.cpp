@@ -1,4 +1,4 @@
-#include "saver/win32/vortelo_s.h"
+#include "saver/win32/saver_window.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's module state: it lives for the whole run and every window reads it.
 #include "settings/portable/settings_record.h"
-#include "startup/win32/saver_session.h"
+#include "startup/win32/system_saver_session.h"
 
 namespace startup {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/native/bitmap/bmp_test_file.h"
+#include "tests/native/runtime/bitmap/bmp_test_file.h"
 #include "tests/native/effects/test_pictures.h"
 
 namespace bitmap_test {

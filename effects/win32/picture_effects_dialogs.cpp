@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "effects/win32/cls_asm_pic.h"
 #include "effects/win32/dialog_paths.h"
 #include "effects/win32/file_dialog_record.h"
+#include "effects/win32/picture_effects.h"
 #include "runtime/win32/events.h"
 #include "runtime/win32/picture_file.h"
 #include "runtime/win32/program.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/native/file_bytes.h"
+#include "tests/native/runtime/file_bytes.h"
 
 namespace runtime {
 namespace {

@@ -15,7 +15,7 @@
 #include "runtime/win32/screen_pointer.h"
 #include "runtime/win32/text.h"
 #include "settings_dialog/portable/backdrop_bands.h"
-#include "settings_dialog/win32/vortelo_p.h"
+#include "settings_dialog/win32/dialog_window.h"
 #include "tests/support/settings_in_memory.h"
 #include "tests/support/win32/message_box_watch.h"
 #include "tests/support/win32/pixels.h"

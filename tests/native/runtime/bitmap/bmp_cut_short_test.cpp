@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/native/bitmap/bmp_test_file.h"
+#include "tests/native/runtime/bitmap/bmp_test_file.h"
 
 namespace bitmap_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "startup/win32/saver_session.h"
+#include "startup/win32/system_saver_session.h"
 
 #include <windows.h>
 

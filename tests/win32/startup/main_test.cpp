@@ -3,8 +3,8 @@
 // with the real Win32 calls.
 #include "startup/win32/main.h"
 
-#include "saver/win32/vortelo_s.h"
-#include "settings_dialog/win32/vortelo_p.h"
+#include "saver/win32/saver_window.h"
+#include "settings_dialog/win32/dialog_window.h"
 
 #include <gtest/gtest.h>
 

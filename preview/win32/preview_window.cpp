@@ -1,4 +1,4 @@
-#include "startup/win32/preview_window.h"
+#include "preview/win32/preview_window.h"
 
 #include <windows.h>
 
@@ -9,10 +9,10 @@
 #include "resources/resource_names.h"
 #include "runtime/portable/conversions.h"
 #include "runtime/portable/step.h"
-#include "runtime/win32/program.h"
 #include "runtime/win32/place.h"
+#include "runtime/win32/program.h"
 
-namespace startup {
+namespace preview {
 namespace {
 
 runtime::FormLook preview_look() {
@@ -80,4 +80,4 @@ bool set_up_preview(std::wstring_view command_line, Vortelo_R& window) {
   return true;
 }
 
-}  // namespace startup
+}  // namespace preview

@@ -1,7 +1,7 @@
 // clsASMpic bound to real picture boxes that sit in a frame, as the saver's do: what
 // binding reads from a box's surface, what each member draws back into it, and the
 // guard's message on an instance with no box.
-#include "effects/win32/cls_asm_pic.h"
+#include "effects/win32/picture_effects.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "effects/win32/cls_asm_pic.h"
+#include "effects/win32/picture_effects.h"
 
 #include "effects/portable/engine/dot_places.h"
 #include "runtime/win32/events.h"

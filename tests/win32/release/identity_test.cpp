@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/win32/text.h"
-#include "settings_dialog/win32/vortelo_p.h"
+#include "settings_dialog/win32/dialog_window.h"
 #include "tests/support/settings_in_memory.h"
 #include "tests/support/win32/pump.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "effects/win32/cls_asm_pic.h"
+#include "effects/win32/picture_effects.h"
 #include "runtime/win32/controls.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/frame_wait.h"

@@ -1,4 +1,4 @@
-#include "settings_dialog/win32/vortelo_p.h"
+#include "settings_dialog/win32/dialog_window.h"
 
 #include <shellapi.h>
 

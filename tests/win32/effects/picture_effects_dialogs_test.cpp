@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "effects/win32/cls_asm_pic.h"
+#include "effects/win32/picture_effects.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/screen_pointer.h"
 #include "runtime/win32/text.h"
