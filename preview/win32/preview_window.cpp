@@ -59,6 +59,7 @@ Vortelo_R::Vortelo_R() : Form(preview_look()), Img_Prev({runtime::pixels(0, 0, 1
 
 void Vortelo_R::on_load() {
   Img_Prev.create_in(*this);
+  // A sample picture missing from the resources, or one they cannot decode, leaves the box empty.
   runtime::run_step([this] {
     Img_Prev.set_picture(std::make_shared<const runtime::StoredPicture>(
         runtime::StoredPicture::from_resource(runtime::instance(), kSamplePictureResource)));

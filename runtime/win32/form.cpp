@@ -46,6 +46,7 @@ void Form::show() {
   load();
   if (!exists()) return;
   ShowWindow(hwnd(), SW_SHOW);
+  // A resize handler that fails leaves the form shown as it is.
   if (!std::exchange(shown_, true)) run_step([this] { on_resize(); });
   UpdateWindow(hwnd());
 }

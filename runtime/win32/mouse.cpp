@@ -23,7 +23,7 @@ void MouseHandlers::deliver(MouseAction action, const MouseEvent& event) const {
   const auto& handler = action == MouseAction::Down ? on_mouse_down
                         : action == MouseAction::Move ? on_mouse_move
                                                       : on_mouse_up;
-  if (handler) run_step([&] { handler(event); });
+  if (handler) run_step([&] { handler(event); });  // a failing handler never reaches the window procedure
 }
 
 std::optional<MouseMessage> mouse_message(UINT message, WPARAM wparam, LPARAM lparam) {

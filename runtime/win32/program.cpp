@@ -50,7 +50,7 @@ void restore_system_state() noexcept {
   while (!undos.empty()) {
     auto undo = std::move(undos.back());
     undos.pop_back();
-    run_step(undo);
+    run_step(undo);  // one restore that fails never keeps the others from running
   }
 }
 

@@ -46,7 +46,7 @@ void VScrollBar::change_to(int value) {
   if (value == value_) return;
   value_ = value;
   if (hwnd_) SetScrollPos(hwnd_, SB_CTL, position_of(value_), TRUE);
-  if (on_change) run_step(on_change);
+  if (on_change) run_step(on_change);  // the value stands even when its handler fails
 }
 
 LRESULT VScrollBar::notified(UINT message, WPARAM wparam) {

@@ -19,7 +19,7 @@ RECT client_rect(HWND hwnd) {
 }
 
 void call(const std::function<void()>& handler) {
-  if (handler) run_step(handler);
+  if (handler) run_step(handler);  // a failing handler never reaches the window procedure
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::optional<LRESULT> Timer::handle(UINT message, WPARAM wparam, LPARAM) {
   if (message != WM_TIMER || wparam != kTimerId) return std::nullopt;
   if (busy_ > 0 || !enabled_) return 0;
   const Hold running(*this);
-  run_step(on_tick_);
+  run_step(on_tick_);  // a tick that fails is skipped; the next one comes as usual
   return 0;
 }
 

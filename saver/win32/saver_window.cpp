@@ -70,18 +70,19 @@ void Vortelo_S::on_load() {
   for (auto& box : Master) box.create_in(Frame1);
   for (auto& disk : Pic_Ellipt) {
     disk.create_in(*this);
-    disk.on_click = [this] { run_step([this] { ExitSaver(); }); };
+    disk.on_click = [this] { ExitSaver(); };
   }
-  Display.on_click = [this] { run_step([this] { ExitSaver(); }); };
+  Display.on_click = [this] { ExitSaver(); };
 
   // Every monitor: the window spans the virtual screen, whose top-left is the window's 0, 0.
   const RECT screen = runtime::virtual_screen();
+  // A size beyond what a window or a surface can take fails its step; the next one runs.
   run_step([&] {
     move(runtime::Place(screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top));
   });
   run_step([&] { Display.move(runtime::Place(0, 0, scale_width(), scale_height())); });
   run_step([&] { Pic_Orgn.resize(Pixels(scale_width()), Pixels(scale_height())); });
-  run_step([] { runtime::reseed_from_time_of_day(); });
+  runtime::reseed_from_time_of_day();
   for (int i = 0; i < 2; ++i) {
     run_step([&] {
       const int drawn = disk_side(runtime::shared_random().next());
@@ -89,44 +90,39 @@ void Vortelo_S::on_load() {
       Master[i].resize(Pixels(side), Pixels(side));
     });
     run_step([&] { Pic_Ellipt[i].resize(Pixels(Master[i].scale_width()), Pixels(Master[i].scale_height())); });
-    run_step([&] {
-      DiskRegion[i].reset(CreateEllipticRgn(0, 0, Pic_Ellipt[i].scale_width(), Pic_Ellipt[i].scale_height()));
-    });
-    run_step([&] {
-      if (DiskRegion[i] && SetWindowRgn(Pic_Ellipt[i].hwnd(), DiskRegion[i].get(), TRUE)) DiskRegion[i].release();
-    });
+    DiskRegion[i].reset(CreateEllipticRgn(0, 0, Pic_Ellipt[i].scale_width(), Pic_Ellipt[i].scale_height()));
+    if (DiskRegion[i] && SetWindowRgn(Pic_Ellipt[i].hwnd(), DiskRegion[i].get(), TRUE)) DiskRegion[i].release();
   }
 
-  run_step([&] { find_monitors(); });
+  run_step([&] { find_monitors(); });  // fails only for want of memory
 
   const runtime::ScopedGetDC desktop(GetDesktopWindow());
-  run_step([&] {
-    BitBlt(Pic_Orgn.surface().dc(), 0, 0, Pic_Orgn.scale_width(), Pic_Orgn.scale_height(), desktop.get(),
-           screen.left, screen.top, SRCCOPY);
-  });
+  BitBlt(Pic_Orgn.surface().dc(), 0, 0, Pic_Orgn.scale_width(), Pic_Orgn.scale_height(), desktop.get(), screen.left,
+         screen.top, SRCCOPY);
   // A photograph of one flat colour (all a separate screen-saver desktop shows) would turn
   // nothing visible, so a picture stands in for it. Pic_Orgn decides, before any square is
   // cut from it, since it is the source of every square and of each later restore of the
   // backdrop; Display then takes the same picture over its own photograph, and both agree.
   bool stand_in = false;
+  // A wallpaper or sample picture that cannot be loaded leaves the photograph as it is.
   run_step([&] {
     stand_in = replace_blank_photograph(Pic_Orgn.surface().dc(), Pic_Orgn.scale_width(), Pic_Orgn.scale_height(),
                                         monitor_areas());
   });
-  run_step([] { runtime::reseed_from_time_of_day(); });
+  runtime::reseed_from_time_of_day();
   choose_places();
+  // A square the engine cannot take (its surface missing, a depth it refuses) leaves that
+  // disk unbound; the other disk and the backdrop still come.
   for (int i = 0; i < 2; ++i) {
     run_step([&] { cut_square(i); });
     run_step([&] { bind(i); });
   }
-  run_step([&] {
-    BitBlt(Display.surface().dc(), 0, 0, Display.scale_width(), Display.scale_height(), desktop.get(),
-           screen.left, screen.top, SRCCOPY);
-  });
+  BitBlt(Display.surface().dc(), 0, 0, Display.scale_width(), Display.scale_height(), desktop.get(), screen.left,
+         screen.top, SRCCOPY);
   if (stand_in) run_step([&] { copy_surface(Display, Display.scale_width(), Display.scale_height(), Pic_Orgn, 0, 0); });
   // The disks lie above the backdrop.
   for (auto& disk : Pic_Ellipt) SetWindowPos(disk.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  run_step([&] { show(); });
+  show();
   if (frame_pace_.period() > FramePace::Time::zero()) frame_wait_.emplace();
   Timer1.set_interval(1);
 }
@@ -150,6 +146,7 @@ const std::vector<Area>& Vortelo_S::monitor_areas() {
 void Vortelo_S::choose_places() {
   const std::vector<Area>& monitors = monitor_areas();
   for (int i = 0; i < 2; ++i) {
+    // A place beyond the 16-bit range of the disks' places fails and leaves the disk where it was.
     runtime::run_step([&] {
       const Area& monitor = monitors[roamed_monitor(runs_, i, monitors.size())];
       const double left = runtime::shared_random().next();
@@ -242,11 +239,9 @@ void Vortelo_S::Timer1_Timer() {
   }
 }
 
+// No step here can fail: the password check answers false when the system has none to ask.
 void Vortelo_S::ExitSaver() {
-  using runtime::run_step;
-  bool go_on = false;
-  run_step([&] {
-    if (!session_.asks_password()) return;
+  if (session_.asks_password()) {
     session_.show_pointer();
     // The dialog's own message loop delivers Timer1's messages; a key that came between
     // two runs is handled outside any tick, so the hold keeps the disks still until the
@@ -254,13 +249,12 @@ void Vortelo_S::ExitSaver() {
     const runtime::Timer::Hold still(Timer1);
     if (!VerifyScreenSavePwd(hwnd())) {
       session_.hide_pointer();
-      go_on = true;
+      return;
     }
-  });
-  if (go_on) return;
-  run_step([&] { session_.restore(); });
-  run_step([] { SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, 1, nullptr, 0); });
-  run_step([&] { unload(); });
+  }
+  session_.restore();
+  SystemParametersInfoA(SPI_SETSCREENSAVEACTIVE, 1, nullptr, 0);
+  unload();
   runtime::end_program();
 }
 
@@ -277,7 +271,7 @@ std::optional<LRESULT> Vortelo_S::handle(UINT message, WPARAM wparam, LPARAM lpa
   switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      runtime::run_step([this] { ExitSaver(); });
+      ExitSaver();
       return 0;
     default:
       return Form::handle(message, wparam, lparam);

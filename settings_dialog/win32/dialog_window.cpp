@@ -123,7 +123,7 @@ Vortelo_P::Vortelo_P(settings::SettingsRecord& settings, settings::SettingsStore
 
 void Vortelo_P::on_load() {
   // The controls come first, as a stored form's controls exist before its load handler.
-  run_step([this] { set_icon(LoadIconW(runtime::instance(), L"VORTELO_ICON")); });
+  set_icon(LoadIconW(runtime::instance(), L"VORTELO_ICON"));
   Pic_C.create_in(*this);
   const std::initializer_list<runtime::Windowless*> in_panel{
       &Shape1, &label(8), &Shape2, &label(10), &Shape4, &label(11), &lbl_Fast, &lbl_Kaiten, &lbl_Anti[1], &lbl_Anti[0]};
