@@ -57,12 +57,20 @@ void PictureEngine::bind(PictureBoxHost& box) {
 // A picture that cannot be read leaves a zero-filled store and the binding goes on;
 // a store that cannot be allocated ends the binding.
 void PictureEngine::grab_bits(PictureBoxHost& box) {
-  drop_store();
-  try {
-    store_ = PixelStore(pixel_width_, pixel_height_);
-  } catch (const std::exception&) {
-    show_error("Error in function GETDIBS");
-    throw;
+  if (store_.width() == pixel_width_ && store_.height() == pixel_height_ && store_.data()) {
+    // A box of the store's own size bound again (the saver binds each disk anew at every
+    // change of places) keeps the store: allocating and zeroing a new block of three
+    // buffers took longer than the rest of the binding. The picture is read over zeros as
+    // into a new store, and the other two buffers are copied from it.
+    std::ranges::fill(store_.buffer(BufferIndex::InitialBuffer), std::uint8_t{0});
+  } else {
+    drop_store();
+    try {
+      store_ = PixelStore(pixel_width_, pixel_height_);
+    } catch (const std::exception&) {
+      show_error("Error in function GETDIBS");
+      throw;
+    }
   }
   bool read = false;
   try {

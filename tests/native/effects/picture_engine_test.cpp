@@ -1,6 +1,8 @@
 // Binding, drawing, undo and reset, the guard and the messages of the engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -107,6 +109,49 @@ TEST(Binding, AgainWithAnotherSizeReplacesTheStore) {
   engine.bind(large);
   for (const auto k : {BufferIndex::InitialBuffer, BufferIndex::WorkBuffer, BufferIndex::UndoBuffer}) {
     EXPECT_EQ(contents(engine, k), large.picture) << "buffer " << static_cast<int>(k);
+  }
+}
+
+// A box that can read only the first rows of its picture, as a surface smaller than the box does.
+class PartReadingBox : public FakeBox {
+ public:
+  using FakeBox::FakeBox;
+  bool read_picture(std::span<std::uint8_t> buffer) override {
+    if (!reads_half || !read_succeeds) return FakeBox::read_picture(buffer);
+    std::copy(picture.begin(), picture.begin() + std::ptrdiff_t(picture.size() / 2), buffer.begin());
+    return true;
+  }
+  bool reads_half = false;
+};
+
+// Binding a box of the store's size again keeps the store; what it holds afterwards must be
+// what a new store would hold, never a byte of the picture bound before.
+TEST(Binding, AgainWithTheSameSizeHoldsWhatANewStoreWould) {
+  struct Case {
+    const char* name;
+    bool readable;
+    bool reads_half;
+  };
+  for (const auto& [name, readable, reads_half] :
+       {Case{"readable", true, false}, Case{"unreadable", false, false}, Case{"half read", true, true}}) {
+    PartReadingBox second(7, 6, random_picture(7, 6, 9));
+    second.read_succeeds = readable;
+    second.reads_half = reads_half;
+
+    FakeProgram program;
+    FakeBox first(7, 6, random_picture(7, 6, 8));
+    PictureEngine engine(program);
+    engine.bind(first);
+    engine.ASM_Rotate(30);
+    engine.bind(second);
+
+    FakeProgram fresh_program;
+    PictureEngine fresh(fresh_program);
+    fresh.bind(second);
+    for (const auto k : {BufferIndex::InitialBuffer, BufferIndex::WorkBuffer, BufferIndex::UndoBuffer}) {
+      EXPECT_EQ(contents(engine, k), contents(fresh, k)) << name << ", buffer " << static_cast<int>(k);
+    }
+    EXPECT_EQ(program.messages, fresh_program.messages) << name;
   }
 }
 
