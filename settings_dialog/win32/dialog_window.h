@@ -27,7 +27,7 @@
 #include "runtime/win32/scroll_bar.h"
 #include "settings/portable/settings_record.h"
 #include "settings/portable/settings_store.h"
-#include "settings_dialog/portable/dialog_settings.h"
+#include "settings_dialog/portable/anti_alias_choice.h"
 #include "settings_dialog/win32/zoom.h"
 
 namespace settings_dialog {

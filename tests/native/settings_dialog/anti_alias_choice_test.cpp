@@ -1,4 +1,4 @@
-#include "settings_dialog/portable/dialog_settings.h"
+#include "settings_dialog/portable/anti_alias_choice.h"
 
 #include <gtest/gtest.h>
 
