@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "effects/portable/engine/member_codes.h"
 #include "effects/portable/engine/pixel_layout.h"
 #include "effects/portable/routines/colour_key/colour_key.h"
 #include "tests/bench/bench_family.h"
@@ -19,18 +20,20 @@ namespace {
 
 constexpr std::uint32_t key = 0x00336699;
 
+using effects::ColourKeyCode;
+
 struct SubMode {
   const char* name;
-  int op;
+  ColourKeyCode code;
   int amount;
   float A, B;
 };
 
 constexpr SubMode sub_modes[] = {
-    {"Speckle", 0, 1, 0.4f, 0.6f},   {"HorizontalLines", 1, 3, 2, 3}, {"VerticalLines", 2, 3, 2, 3},
-    {"DotGrid", 3, 3, 2, 3},         {"KeyGlow", 4, 4, 0.9f, 0.1f},   {"TrailUp", 5, 4, 0.9f, 0.1f},
-    {"TrailDown", 6, 4, 0.9f, 0.1f}, {"TrailLeft", 7, 4, 0.9f, 0.1f}, {"TrailRight", 8, 4, 0.9f, 0.1f},
-    {"RingBurst", 9, 4, 256, 256},
+    {"Speckle", ColourKeyCode::Speckle, 1, 0.4f, 0.6f},   {"HorizontalLines", ColourKeyCode::HorizontalLines, 3, 2, 3}, {"VerticalLines", ColourKeyCode::VerticalLines, 3, 2, 3},
+    {"DotGrid", ColourKeyCode::DotGrid, 3, 2, 3},         {"KeyGlow", ColourKeyCode::KeyGlow, 4, 0.9f, 0.1f},   {"TrailUp", ColourKeyCode::TrailUp, 4, 0.9f, 0.1f},
+    {"TrailDown", ColourKeyCode::TrailDown, 4, 0.9f, 0.1f}, {"TrailLeft", ColourKeyCode::TrailLeft, 4, 0.9f, 0.1f}, {"TrailRight", ColourKeyCode::TrailRight, 4, 0.9f, 0.1f},
+    {"RingBurst", ColourKeyCode::RingBurst, 4, 256, 256},
 };
 
 // The initial buffer holds the picture with its key pixels; each call starts from it.
@@ -54,7 +57,7 @@ void register_benchmarks() {
   for (const SubMode& mode : sub_modes) {
     register_on(std::string("colorx_") + mode.name + "/portable", store(), [mode](BenchStore& s) {
       restore(s);
-      s.params.EffectOp = mode.op;
+      s.params.EffectOp = static_cast<std::int32_t>(mode.code);
       s.params.EffectAmount = mode.amount;
       s.params.EffectColor = key;
       effects::colour_key_routine(s.params, mode.A, mode.B);

@@ -5,11 +5,14 @@
 // ratio to memcpy (the goal for the byte-wise codes: at most 3x).
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "effects/portable/engine/member_catalogue.h"
+#include "effects/portable/engine/member_codes.h"
 #include "effects/portable/routines/palette/palette.h"
 #include "tests/bench/bench_family.h"
 #include "tests/bench/bench_store.h"
@@ -18,32 +21,36 @@ namespace effects_bench {
 
 namespace {
 
-const char* const code_names[] = {
-    "RedUp",     "RedDown",     "GreenUp",      "GreenDown",    "BlueUp",       "BlueDown",      "Brighten",
-    "Darken",    "AddWrap",     "SubtractWrap", "Noise",        "Invert",       "Greyscale",     "DarkToBlack",
-    "LightToWhite", "BlackToWhite", "WhiteToBlack", "NonWhiteToBlack", "NonBlackToWhite", "TwoTone",
-};
-constexpr int code_count = 20;
+using effects::PaletteCode;
 
-bool has_fast_paths(int code) { return code <= 9 || code == 11; }
+constexpr int code_count = static_cast<int>(effects::last_code<PaletteCode>) + 1;
+
+static_assert(effects::members::palette_codes.size() == code_count, "one name a code");
+
+std::string name_of(PaletteCode code) {
+  return std::string(effects::members::palette_codes[static_cast<std::size_t>(code)].name);
+}
+
+bool has_fast_paths(PaletteCode code) { return code <= PaletteCode::SubtractWrap || code == PaletteCode::Invert; }
 
 BenchStore& store() {
   static BenchStore shared;
   return shared;
 }
 
-std::string name_of(int code, const effects::PaletteKernels& kernels) {
-  return sized(std::string("palette_") + code_names[code] + "/" + effects::instruction_set_name(kernels.set),
+std::string name_of(PaletteCode code, const effects::PaletteKernels& kernels) {
+  return sized(std::string("palette_") + name_of(code) + "/" + effects::instruction_set_name(kernels.set),
                bench_side);
 }
 
 void register_benchmarks() {
-  for (int code = 0; code < code_count; ++code) {
+  for (int number = 0; number < code_count; ++number) {
+    const auto code = static_cast<PaletteCode>(number);
     for (const effects::PaletteKernels* kernels : effects::kernel_table<effects::PaletteKernels>().runnable()) {
       if (kernels->set != effects::InstructionSet::portable && !has_fast_paths(code)) continue;
       benchmark::RegisterBenchmark(name_of(code, *kernels).c_str(), [code, kernels](benchmark::State& state) {
         BenchStore& s = store();
-        s.params.EffectOp = code;
+        s.params.EffectOp = static_cast<std::int32_t>(code);
         s.params.EffectAmount = 7;
         for (auto _ : state) {
           effects::palette_routine(s.params, 0x40000000, *kernels);
@@ -67,8 +74,9 @@ void print_table(const Timings& ms) {
   const double copy = ns_per_pixel(ms.at(copy_name));
   std::printf("\nPalette routine at %d x %d, ns per pixel (ratio to memcpy, %.3f ns per pixel)\n", bench_side,
               bench_side, copy);
-  for (int code = 0; code < code_count; ++code) {
-    std::printf("  %2d %-16s", code, code_names[code]);
+  for (int number = 0; number < code_count; ++number) {
+    const auto code = static_cast<PaletteCode>(number);
+    std::printf("  %2d %-16s", number, name_of(code).c_str());
     for (const effects::PaletteKernels* kernels : effects::kernel_table<effects::PaletteKernels>().runnable()) {
       const std::string name = name_of(code, *kernels);
       if (!ms.count(name)) continue;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/portable/engine/member_codes.h"
 #include "effects/portable/routines/pixel_effects/filter_kernels.h"
 #include "effects/portable/routines/pixel_effects/pixel_effects.h"
 #include "tests/bench/bench_family.h"
@@ -20,17 +21,19 @@ namespace effects_bench {
 
 namespace {
 
+using effects::PixelCode;
+
 struct SubMode {
   const char* name;
-  int op;
+  PixelCode code;
   int amount;
   const char* yardstick;  // what OpenCV does instead
 };
 
 constexpr SubMode sub_modes[] = {
-    {"Average1", 0, 1, "filter2D"}, {"Average8", 0, 8, "filter2D"}, {"Edges", 1, 1, "filter2D"},
-    {"Relief", 2, 1, "filter2D"},   {"RowWave", 3, 4, "remap"},     {"Emboss", 4, 1, "filter2D"},
-    {"Swirl", 5, 1, "remap"},
+    {"Average1", PixelCode::Average, 1, "filter2D"}, {"Average8", PixelCode::Average, 8, "filter2D"}, {"Edges", PixelCode::Edges, 1, "filter2D"},
+    {"Relief", PixelCode::Relief, 1, "filter2D"},   {"RowWave", PixelCode::RowWave, 4, "remap"},     {"Emboss", PixelCode::Emboss, 1, "filter2D"},
+    {"Swirl", PixelCode::Swirl, 1, "remap"},
 };
 
 BenchStore& store() {
@@ -49,26 +52,32 @@ const std::vector<float>& wave_table() {
   return table;
 }
 
-cv::Mat kernel_of(int op, int amount) {
-  switch (op) {
-    case 0:
+// The filter2D kernel of a sub-mode that OpenCV filters; none for the remapped ones.
+cv::Mat kernel_of(PixelCode code, int amount) {
+  switch (code) {
+    case PixelCode::Average:
       if (amount == 1) return cv::Mat((cv::Mat_<float>(1, 3) << 0.5f, 0, 0.5f));
       return cv::Mat((cv::Mat_<float>(3, 3) << 1, 1, 1, 1, 0, 1, 1, 1, 1)) / 8;
-    case 1: return cv::Mat((cv::Mat_<float>(3, 3) << -1, -1, -1, -1, 8, -1, -1, -1, -1));
-    case 2: return cv::Mat((cv::Mat_<float>(3, 3) << 0, 0, -1, 0, 1, 0, 0, 0, 0));
-    default: return cv::Mat((cv::Mat_<float>(3, 3) << -2, -1, 0, -1, 1, 1, 0, 1, 2)) / 2;
+    case PixelCode::Edges: return cv::Mat((cv::Mat_<float>(3, 3) << -1, -1, -1, -1, 8, -1, -1, -1, -1));
+    case PixelCode::Relief: return cv::Mat((cv::Mat_<float>(3, 3) << 0, 0, -1, 0, 1, 0, 0, 0, 0));
+    case PixelCode::Emboss: return cv::Mat((cv::Mat_<float>(3, 3) << -2, -1, 0, -1, 1, 1, 0, 1, 2)) / 2;
+    case PixelCode::RowWave:
+    case PixelCode::Swirl: break;
   }
+  return {};
 }
 
+bool is_remap(PixelCode code) { return code == PixelCode::RowWave || code == PixelCode::Swirl; }
+
 // The source of every destination pixel as OpenCV's remap wants it.
-void make_maps(int op, cv::Mat& map_x, cv::Mat& map_y) {
+void make_maps(PixelCode code, cv::Mat& map_x, cv::Mat& map_y) {
   map_x.create(bench_side, bench_side, CV_32FC1);
   map_y.create(bench_side, bench_side, CV_32FC1);
   const double centre = bench_side / 2;
   for (int y = 0; y < bench_side; ++y) {
     for (int x = 0; x < bench_side; ++x) {
       float sx = static_cast<float>(x), sy = wave_table()[y] - 1;
-      if (op == 5) {
+      if (code == PixelCode::Swirl) {
         const double dx = x - centre, dy = y - centre;
         const double theta = std::sqrt(dx * dx + dy * dy) / bench_side * (3.14159265358979 / 2);
         sx = static_cast<float>(dx * std::cos(theta) - dy * std::sin(theta) + centre);
@@ -80,7 +89,9 @@ void make_maps(int op, cv::Mat& map_x, cv::Mat& map_y) {
   }
 }
 
-bool is_filter(const SubMode& mode) { return mode.op == 1 || mode.op == 2 || mode.op == 4; }
+bool is_filter(const SubMode& mode) {
+  return mode.code == PixelCode::Edges || mode.code == PixelCode::Relief || mode.code == PixelCode::Emboss;
+}
 
 // The filters run on every filter kernel set; the other sub-modes have one pass.
 std::vector<const effects::FilterKernels*> kernel_sets(const SubMode& mode) {
@@ -96,21 +107,21 @@ void register_benchmarks() {
   for (const SubMode& mode : sub_modes) {
     for (const effects::FilterKernels* kernels : kernel_sets(mode)) {
       register_on(case_name(mode, effects::instruction_set_name(kernels->set)), store(), [mode, kernels](BenchStore& s) {
-        s.params.EffectOp = mode.op;
+        s.params.EffectOp = static_cast<std::int32_t>(mode.code);
         s.params.EffectAmount = mode.amount;
         effects::pixel_effects_routine(s.params, wave_table(), *kernels);
       });
     }
     cv::Mat map_x, map_y;
-    if (mode.op == 3 || mode.op == 5) make_maps(mode.op, map_x, map_y);
-    const cv::Mat kernel = kernel_of(mode.op, mode.amount);
+    if (is_remap(mode.code)) make_maps(mode.code, map_x, map_y);
+    const cv::Mat kernel = kernel_of(mode.code, mode.amount);
     register_on(case_name(mode, "opencv"), store(), [mode, map_x, map_y, kernel](BenchStore& s) {
       const cv::Mat source(bench_side, bench_side, CV_8UC4, s.buffer(3));
       cv::Mat destination(bench_side, bench_side, CV_8UC4, s.buffer(2));
-      if (mode.op == 3 || mode.op == 5) {
+      if (is_remap(mode.code)) {
         cv::remap(source, destination, map_x, map_y, cv::INTER_NEAREST, cv::BORDER_CONSTANT, cv::Scalar());
       } else {
-        cv::filter2D(source, destination, -1, kernel, cv::Point(-1, -1), mode.op == 4 ? 50 : 0);
+        cv::filter2D(source, destination, -1, kernel, cv::Point(-1, -1), mode.code == PixelCode::Emboss ? 50 : 0);
       }
     });
   }

@@ -16,7 +16,7 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record<std::int16_t>(data, 10, -2, 30);
+  effects::EffectParams params = fuzz_record<std::int16_t>(data, last_code_and<effects::ColourKeyCode>(1), -2, 30);
   const int width = params.PicWidth, height = params.PicHeight;
   // Key black or white, so that the provider's zeros and 0xFF runs make key pixels.
   params.EffectColor = data.ConsumeBool() ? (data.ConsumeBool() ? 0u : 0xFFFFFFu) : data.ConsumeIntegral<std::uint32_t>();
@@ -42,7 +42,7 @@ class ProvidedPlaces final : public effects::SpeckleRandom {
 
 void fuzz_member(FuzzedDataProvider& data) {
   const int width = fuzz_side(data), height = fuzz_side(data);
-  const auto op = data.ConsumeIntegralInRange(-1, 10);
+  const auto op = data.ConsumeIntegralInRange(-1, last_code_and<effects::ColourKeyCode>(1));
   const auto colour = data.ConsumeIntegral<std::int32_t>();
   const auto amount = data.ConsumeBool() ? data.ConsumeIntegralInRange<std::int16_t>(-2, 40)
                                          : data.ConsumeIntegral<std::int16_t>();

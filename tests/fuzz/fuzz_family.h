@@ -18,6 +18,7 @@
 
 #include "effects/cli/fx_run.h"
 #include "effects/portable/engine/effect_params.h"
+#include "effects/portable/engine/member_codes.h"
 #include "effects/portable/simd/cpu_features.h"
 #include "effects/portable/simd/kernel_table.h"
 #include "runtime/portable/bitmap/bmp_decode.h"
@@ -39,6 +40,13 @@ inline effects::EffectParams fuzz_record(FuzzedDataProvider& data) {
   params.PicWidth = fuzz_side(data);
   params.PicHeight = fuzz_side(data);
   return params;
+}
+
+// The family's last code plus `beyond`: op codes fuzzed from -1 to there meet refused
+// numbers on both sides of the family's.
+template <class Code>
+constexpr int last_code_and(int beyond) {
+  return static_cast<int>(effects::last_code<Code>) + beyond;
 }
 
 // A record with a fuzzed size, an op code from -1 to `last_op` and an amount, often

@@ -8,7 +8,7 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record(data, 21, -300, 300);
+  effects::EffectParams params = fuzz_record(data, last_code_and<effects::PaletteCode>(2), -300, 300);
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   const auto A = data.ConsumeIntegral<std::uint32_t>();
   require_same_over_sets(
@@ -18,7 +18,8 @@ void fuzz_routine(FuzzedDataProvider& data) {
 
 void fuzz_members(FuzzedDataProvider& data) {
   const int width = fuzz_side(data), height = fuzz_side(data);
-  const auto op = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1, 21) : data.ConsumeIntegral<std::int32_t>();
+  const auto op = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1, last_code_and<effects::PaletteCode>(2))
+                                     : data.ConsumeIntegral<std::int32_t>();
   const auto amount = data.ConsumeIntegral<std::int16_t>();
   const auto colour = data.ConsumeIntegral<std::int32_t>();
   const bool auto_draw = data.ConsumeBool();

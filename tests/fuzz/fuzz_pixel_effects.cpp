@@ -12,7 +12,7 @@ namespace effects_fuzz {
 namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record(data, 6, -1, 9);
+  effects::EffectParams params = fuzz_record(data, last_code_and<effects::PixelCode>(1), -1, 9);
   const int height = params.PicHeight;
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   std::vector<float> table(data.ConsumeIntegralInRange(0, height + 1));
@@ -28,7 +28,7 @@ void fuzz_routine(FuzzedDataProvider& data) {
 
 void fuzz_member(FuzzedDataProvider& data) {
   const int width = fuzz_side(data), height = fuzz_side(data);
-  const auto op = data.ConsumeIntegralInRange(-1, 6);
+  const auto op = data.ConsumeIntegralInRange(-1, last_code_and<effects::PixelCode>(1));
   const auto amount = data.ConsumeIntegral<std::int16_t>();
   const auto colour = data.ConsumeIntegral<std::int32_t>();
   const bool auto_draw = data.ConsumeBool();

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
+#include "effects/portable/engine/member_codes.h"
 #include "effects/portable/routines/colour_key/colour_key.h"
 #include "effects/portable/simd/rounding.h"
 #include "effects/portable/engine/pixel_layout.h"
@@ -53,10 +55,9 @@ void Speckle(const Work& w, float A, float B) {
   if (x != 0 && y != 0) w.paint(x, y);
 }
 
-void lines_or_grid(const Work& w, int op, int a) {
+// Rows alone, columns alone, or their crossings.
+void lines_or_grid(const Work& w, bool rows, bool columns, int a) {
   if (a < 1) return;
-  const bool rows = op != 2;
-  const bool columns = op != 1;
   for (int y = w.height; y > 0; y -= rows ? a : 1) {
     for (int x = w.width; x > 0; x -= columns ? a : 1) w.paint(x, y);
   }
@@ -81,11 +82,16 @@ void KeyGlow(const Work& w, int r, float A, float B) {
   }
 }
 
-// Trail sub-modes 5 to 8: the step from a key pixel towards its trail, and where the
-// scan may start and end so that the whole trail lies inside the picture.
-void trail(const Work& w, int op, int r, float A, float B) {
-  static constexpr std::array<std::array<int, 2>, 4> steps{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
-  const auto [step_x, step_y] = steps[static_cast<std::size_t>(op - 5)];
+// The step from a key pixel towards its trail.
+struct Step {
+  int x;
+  int y;
+};
+
+// The trail sub-modes: where the scan may start and end so that the whole trail lies
+// inside the picture.
+void trail(const Work& w, Step step, int r, float A, float B) {
+  const auto [step_x, step_y] = step;
   const int first_y = step_y < 0 ? r + 1 : 1;
   const int last_y = step_y > 0 ? w.height - r : w.height;
   const int first_x = step_x < 0 ? r + 1 : 1;
@@ -162,21 +168,28 @@ void colour_key_routine(const EffectParams& params, float A, float B) {
                   {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
                    static_cast<std::uint8_t>(colour >> 16)}};
   const int a = params.EffectAmount;
-  switch (params.EffectOp) {
-    case 0: Speckle(work, A, B); break;
-    case 1:
-    case 2:
-    case 3: lines_or_grid(work, params.EffectOp, a); break;
-    case 4:
+  // Every number the family does not know runs RingBurst.
+  switch (code_of_number<ColourKeyCode>(params.EffectOp).value_or(ColourKeyCode::RingBurst)) {
+    case ColourKeyCode::Speckle: Speckle(work, A, B); break;
+    case ColourKeyCode::HorizontalLines: lines_or_grid(work, true, false, a); break;
+    case ColourKeyCode::VerticalLines: lines_or_grid(work, false, true, a); break;
+    case ColourKeyCode::DotGrid: lines_or_grid(work, true, true, a); break;
+    case ColourKeyCode::KeyGlow:
       if (a >= 0) KeyGlow(work, reach(a), A, B);
       break;
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-      if (a >= 0) trail(work, params.EffectOp, reach(a), A, B);
+    case ColourKeyCode::TrailUp:
+      if (a >= 0) trail(work, {0, 1}, reach(a), A, B);
       break;
-    default: RingBurst(work, a, A, B); break;
+    case ColourKeyCode::TrailDown:
+      if (a >= 0) trail(work, {0, -1}, reach(a), A, B);
+      break;
+    case ColourKeyCode::TrailLeft:
+      if (a >= 0) trail(work, {-1, 0}, reach(a), A, B);
+      break;
+    case ColourKeyCode::TrailRight:
+      if (a >= 0) trail(work, {1, 0}, reach(a), A, B);
+      break;
+    case ColourKeyCode::RingBurst: RingBurst(work, a, A, B); break;
   }
 }
 

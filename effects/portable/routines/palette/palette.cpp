@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
+#include "effects/portable/engine/member_codes.h"
 #include "effects/portable/simd/rounding.h"
 
 namespace effects {
@@ -66,64 +68,56 @@ void two_tone(PixelRun run) {
   }
 }
 
-// The operand of codes 0 to 9 and 11, formed from the whole 32-bit a without masking.
-std::uint32_t two_pixel_operand(std::int32_t op, std::int32_t a) {
-  const auto bits = static_cast<std::uint32_t>(a);
-  const std::uint32_t low = bits & 0xFF;
-  switch (op) {
-    case 0:
-    case 1: return bits << 16;
-    case 2:
-    case 3: return bits << 8;
-    case 4:
-    case 5: return bits;
-    case 11: return 0xFFFFFFFF;
-    default: return (bits << 16) | (low << 8) | low;  // 6 to 9
-  }
-}
-
-TwoPixelPass two_pixel_pass(std::int32_t op, const PaletteKernels& kernels) {
-  switch (op) {
-    case 0:
-    case 2:
-    case 4:
-    case 6: return kernels.add_saturating;
-    case 1:
-    case 3:
-    case 5:
-    case 7: return kernels.subtract_saturating;
-    case 8: return kernels.add_wrapping;
-    case 9: return kernels.subtract_wrapping;
-    case 11: return kernels.subtract_from;
-    default: return nullptr;
-  }
-}
+// Codes 0 to 9 and 11: every eight bytes combined with P, P by one pass.
+void two_pixels(PixelRun run, TwoPixelPass pass, std::uint32_t P) { pass(run.first, run.count / 2, P); }
 
 }  // namespace
 
 void palette_routine(const EffectParams& params, std::uint32_t A, const PaletteKernels& kernels) {
   if (params.PicWidth < 1 || params.PicHeight < 1) return;
-  const std::int32_t op = params.EffectOp;
+  const std::optional<PaletteCode> code = code_of_number<PaletteCode>(params.EffectOp);
+  if (!code) return;  // any other code changes nothing
   const std::int32_t a = params.EffectAmount;
   const std::size_t N = static_cast<std::size_t>(params.PicWidth) * static_cast<std::size_t>(params.PicHeight);
   const PixelRun run{params.PixelBase + 4 * N, N};
 
-  if (const TwoPixelPass pass = two_pixel_pass(op, kernels)) {
-    pass(run.first, N / 2, two_pixel_operand(op, a));
-    return;
-  }
+  // The operands of the two-pixel codes, formed from the whole 32-bit a without masking.
+  const auto bits = static_cast<std::uint32_t>(a);
+  const std::uint32_t grey = (bits << 16) | ((bits & 0xFF) << 8) | (bits & 0xFF);
   using Byte = std::uint8_t;
-  switch (op) {
-    case 10: noise(run, a, A); break;
-    case 12: greyscale(run); break;
-    case 13: set_where(run, [](Byte b, Byte g, Byte r) { return b <= 24 && g <= 24 && r <= 24; }, 0); break;
-    case 14: set_where(run, [](Byte b, Byte g, Byte r) { return b > 248 && g > 248 && r > 248; }, 255); break;
-    case 15: set_where(run, [](Byte b, Byte g, Byte r) { return b == 0 && g == 0 && r == 0; }, 255); break;
-    case 16: set_where(run, [](Byte b, Byte g, Byte r) { return b == 255 && g == 255 && r == 255; }, 0); break;
-    case 17: set_where(run, [](Byte b, Byte g, Byte r) { return !(b == 255 && g == 255 && r == 255); }, 0); break;
-    case 18: set_where(run, [](Byte b, Byte g, Byte r) { return !(b == 0 && g == 0 && r == 0); }, 255); break;
-    case 19: two_tone(run); break;
-    default: break;  // any other code changes nothing
+  switch (*code) {
+    case PaletteCode::RedUp: two_pixels(run, kernels.add_saturating, bits << 16); break;
+    case PaletteCode::RedDown: two_pixels(run, kernels.subtract_saturating, bits << 16); break;
+    case PaletteCode::GreenUp: two_pixels(run, kernels.add_saturating, bits << 8); break;
+    case PaletteCode::GreenDown: two_pixels(run, kernels.subtract_saturating, bits << 8); break;
+    case PaletteCode::BlueUp: two_pixels(run, kernels.add_saturating, bits); break;
+    case PaletteCode::BlueDown: two_pixels(run, kernels.subtract_saturating, bits); break;
+    case PaletteCode::Brighten: two_pixels(run, kernels.add_saturating, grey); break;
+    case PaletteCode::Darken: two_pixels(run, kernels.subtract_saturating, grey); break;
+    case PaletteCode::AddWrap: two_pixels(run, kernels.add_wrapping, grey); break;
+    case PaletteCode::SubtractWrap: two_pixels(run, kernels.subtract_wrapping, grey); break;
+    case PaletteCode::Noise: noise(run, a, A); break;
+    case PaletteCode::Invert: two_pixels(run, kernels.subtract_from, 0xFFFFFFFF); break;
+    case PaletteCode::Greyscale: greyscale(run); break;
+    case PaletteCode::DarkToBlack:
+      set_where(run, [](Byte b, Byte g, Byte r) { return b <= 24 && g <= 24 && r <= 24; }, 0);
+      break;
+    case PaletteCode::LightToWhite:
+      set_where(run, [](Byte b, Byte g, Byte r) { return b > 248 && g > 248 && r > 248; }, 255);
+      break;
+    case PaletteCode::BlackToWhite:
+      set_where(run, [](Byte b, Byte g, Byte r) { return b == 0 && g == 0 && r == 0; }, 255);
+      break;
+    case PaletteCode::WhiteToBlack:
+      set_where(run, [](Byte b, Byte g, Byte r) { return b == 255 && g == 255 && r == 255; }, 0);
+      break;
+    case PaletteCode::NonWhiteToBlack:
+      set_where(run, [](Byte b, Byte g, Byte r) { return !(b == 255 && g == 255 && r == 255); }, 0);
+      break;
+    case PaletteCode::NonBlackToWhite:
+      set_where(run, [](Byte b, Byte g, Byte r) { return !(b == 0 && g == 0 && r == 0); }, 255);
+      break;
+    case PaletteCode::TwoTone: two_tone(run); break;
   }
 }
 

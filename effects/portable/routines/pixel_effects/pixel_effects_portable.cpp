@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
+#include "effects/portable/engine/member_codes.h"
 #include "effects/portable/routines/pixel_effects/filter_kernels.h"
 #include "effects/portable/routines/pixel_effects/pixel_effects.h"
 #include "effects/portable/engine/pixel_layout.h"
@@ -172,14 +174,15 @@ void pixel_effects_routine(const EffectParams& params, std::span<const float> wa
   const std::size_t buffer_bytes = static_cast<std::size_t>(params.PicWidth) * 4 * static_cast<std::size_t>(params.PicHeight);
   const Buffers buffers{params.PicWidth, params.PicHeight, params.PixelBase + 2 * buffer_bytes,
                         params.PixelBase + buffer_bytes, colour_as_pixel_bytes(params.EffectColor)};
-  switch (params.EffectOp) {
-    case 0: Average(buffers, params.EffectAmount); break;
-    case 1: filter_interior(buffers, kernels.Edges); break;
-    case 2: filter_interior(buffers, kernels.Relief); break;
-    case 3: RowWave(buffers, wave_table); break;
-    case 4: filter_interior(buffers, kernels.Emboss); break;
-    case 5: Swirl(buffers, params.EffectAmount); break;
-    default: break;
+  const std::optional<PixelCode> code = code_of_number<PixelCode>(params.EffectOp);
+  if (!code) return;  // any other code does nothing
+  switch (*code) {
+    case PixelCode::Average: Average(buffers, params.EffectAmount); break;
+    case PixelCode::Edges: filter_interior(buffers, kernels.Edges); break;
+    case PixelCode::Relief: filter_interior(buffers, kernels.Relief); break;
+    case PixelCode::RowWave: RowWave(buffers, wave_table); break;
+    case PixelCode::Emboss: filter_interior(buffers, kernels.Emboss); break;
+    case PixelCode::Swirl: Swirl(buffers, params.EffectAmount); break;
   }
 }
 
