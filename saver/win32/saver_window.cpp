@@ -1,6 +1,8 @@
 #include "saver/win32/saver_window.h"
 
-#include <cmath>
+#include <array>
+#include <optional>
+#include <span>
 
 #include "runtime/portable/random.h"
 #include "runtime/portable/step.h"
