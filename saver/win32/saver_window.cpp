@@ -167,21 +167,27 @@ void Vortelo_S::cut_square(int i) {
 
 void Vortelo_S::bind(int i) { DiskEngine(i).PictureBox(Master[i]); }
 
-void Vortelo_S::show_frame() {
-  // Both disks move before either is drawn, and the backdrop they uncover is painted here,
-  // from its surface, in one go. Left to the system, each move has every window it touched
-  // (the backdrop, the other disk, the form under them) work out its update region round
-  // the disks' own regions and repaint, which at a change of places took longer than a frame.
-  std::array<RECT, 2> uncovered{};
-  std::size_t moved = 0;
+// Both disks move before either is drawn, and repaint nothing: the screen goes on showing
+// what it showed, and the backdrop they uncover is painted from its surface, in one go, with
+// the next frame. Left to the system, each move had every window it touched (the backdrop,
+// the other disk, the form under them) work out its update region round the disks' own
+// regions and repaint, which at a change of places took longer than a frame.
+void Vortelo_S::move_disks() {
   for (int p = 0; p < 2; ++p) {
     if (const std::optional<RECT> left = Pic_Ellipt[p].move_unpainted(Pixels(DiskX[p]), Pixels(DiskY[p]))) {
-      uncovered[moved] = *left;
-      MapWindowPoints(hwnd(), Display.hwnd(), reinterpret_cast<POINT*>(&uncovered[moved]), 2);
-      ++moved;
+      RECT uncovered = *left;
+      MapWindowPoints(hwnd(), Display.hwnd(), reinterpret_cast<POINT*>(&uncovered), 2);
+      uncovered_[uncovered_count_++] = uncovered;
     }
   }
-  if (moved) Display.refresh(std::span(uncovered).first(moved));
+}
+
+void Vortelo_S::show_frame() {
+  move_disks();
+  if (uncovered_count_ > 0) {
+    Display.refresh(std::span(uncovered_).first(uncovered_count_));
+    uncovered_count_ = 0;
+  }
   for (int p = 0; p < 2; ++p) {
     copy_surface(Pic_Ellipt[p], Master[p].scale_width(), Master[p].scale_height(), Master[p], 0, 0);
     Pic_Ellipt[p].refresh();
@@ -203,6 +209,7 @@ void Vortelo_S::wait_for_next_frame() {
 void Vortelo_S::Timer1_Timer() {
   RotationRun run(settings_.RotationSpeed, settings_.RotationCount);
   std::optional<std::int16_t> a = run.next();
+  const bool runs_draw = a.has_value();  // every run of these settings, the next one too
   // The pace goes on across runs: the change of places counts against the wait for the
   // run's first frame, which keeps the period after the last one when the change is quick.
   if (a && frame_wait_) wait_for_next_frame();
@@ -238,6 +245,16 @@ void Vortelo_S::Timer1_Timer() {
     cut_square(i);
     Master[i].refresh();
     bind(i);
+  }
+  // When runs draw, the disks go to their new places now, in the time left before the next
+  // run's first frame is due (runs that draw nothing leave them where they are). The first
+  // device context of each window after a move works out its visible region round the disks'
+  // own regions, which costs several times a frame's drawing; asked for here, each is ready
+  // when that frame draws.
+  if (!runs_draw) return;
+  move_disks();
+  for (const runtime::PictureBox* window : {&Display, &Pic_Ellipt[0], &Pic_Ellipt[1]}) {
+    const runtime::ScopedGetDC ready(window->hwnd());
   }
 }
 

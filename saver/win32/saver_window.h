@@ -42,6 +42,7 @@ class Vortelo_S final : public runtime::Form {
   void choose_places();
   void cut_square(int i);
   void bind(int i);
+  void move_disks();
   void show_frame();
   effects::clsASMpic& DiskEngine(int i);
   void mark(FrameStep step);
@@ -66,6 +67,9 @@ class Vortelo_S final : public runtime::Form {
   // Held only until SetWindowRgn takes it; from then on the disk window owns its region.
   std::array<runtime::GdiObject<HRGN>, 2> DiskRegion;
 
+  // The backdrop the disks left when they moved, painted with the next frame.
+  std::array<RECT, 2> uncovered_{};
+  std::size_t uncovered_count_ = 0;
   bool backdrop_restored_ = false;  // Display holds exactly Pic_Orgn's picture
   std::vector<Area> monitors_;  // in the window's pixels, the primary first
   std::size_t runs_ = 0;        // places chosen so far: decides the monitor each disk roams
