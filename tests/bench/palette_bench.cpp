@@ -31,7 +31,7 @@ std::string name_of(PaletteCode code) {
   return std::string(effects::members::palette_codes[static_cast<std::size_t>(code)].name);
 }
 
-bool has_fast_paths(PaletteCode code) { return code <= PaletteCode::SubtractWrap || code == PaletteCode::Invert; }
+bool has_fast_paths(PaletteCode code) { return code != PaletteCode::Noise; }
 
 BenchStore& store() {
   static BenchStore shared;

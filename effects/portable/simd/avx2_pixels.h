@@ -108,6 +108,8 @@ struct Set : simd::Register<32> {
   static Bytes subtract_saturating(Bytes x, Bytes p) { return as<Bytes>(_mm256_subs_epu8(raw(x), raw(p))); }
   // 16-bit lanes back to bytes, clamped to 0..255, in the order simd::widen took them.
   static Bytes narrow_saturating(auto low, auto high) { return as<Bytes>(_mm256_packus_epi16(raw(low), raw(high))); }
+  // The high halves of the signed 16-bit products.
+  static Shorts multiply_high(Shorts x, Shorts m) { return as<Shorts>(_mm256_mulhi_epi16(raw(x), raw(m))); }
 };
 
 }  // namespace effects::avx2

@@ -1,10 +1,12 @@
 // Every fast palette kernel set the processor supports, held byte for byte to the
 // portable one over numbered random cases: sizes from 1 x 1 and 1 x N up, odd and even
-// pixel counts, every code from -1 to 21 with amounts anywhere in 32 bits. The routine
+// pixel counts, every code from -1 to 21 with amounts anywhere in 32 bits; and the
+// one-pixel codes over pixels at the edges of their comparisons. The routine
 // works in place, so each run starts from the same random store, whose other buffers and
 // the guard bytes around it must come out untouched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -42,9 +44,9 @@ Case make_case(int number) {
   Case c{};
   c.width = pick(0, 3) == 0 ? pick(1, 90) : sides[pick(0, 14)];
   c.height = pick(0, 3) == 0 ? pick(1, 90) : sides[pick(0, 14)];
-  // Mostly the two-pixel codes, which have fast paths.
-  static const int two_pixel_codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
-  c.op = pick(0, 3) == 0 ? pick(-1, 21) : two_pixel_codes[pick(0, 10)];
+  // Mostly the codes with fast paths.
+  static const int fast_codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+  c.op = pick(0, 3) == 0 ? pick(-1, 21) : fast_codes[pick(0, 18)];
   switch (pick(0, 2)) {
     case 0: c.amount = pick(0, 255); break;
     case 1: c.amount = pick(-32768, 32767); break;
@@ -54,12 +56,10 @@ Case make_case(int number) {
   return c;
 }
 
-// The whole store with its guard bytes, after the routine.
-std::vector<std::uint8_t> run(const Case& c, const PaletteKernels& kernels, std::uint32_t seed) {
-  std::vector<std::uint8_t> memory(guard_bytes, guard);
-  const auto store = random_picture(c.width, 3 * c.height, seed);
-  memory.insert(memory.end(), store.begin(), store.end());
-  memory.insert(memory.end(), guard_bytes, guard);
+// The whole store with its guard bytes, after the routine on `store`.
+std::vector<std::uint8_t> run_on(const Case& c, const PaletteKernels& kernels, const std::vector<std::uint8_t>& store) {
+  std::vector<std::uint8_t> memory(guard_bytes + store.size() + guard_bytes, guard);
+  std::copy(store.begin(), store.end(), memory.begin() + guard_bytes);
   effects::EffectParams params;
   params.PicWidth = c.width;
   params.PicHeight = c.height;
@@ -68,6 +68,30 @@ std::vector<std::uint8_t> run(const Case& c, const PaletteKernels& kernels, std:
   params.EffectOp = c.op;
   effects::palette_routine(params, c.A, kernels);
   return memory;
+}
+
+std::vector<std::uint8_t> run(const Case& c, const PaletteKernels& kernels, std::uint32_t seed) {
+  return run_on(c, kernels, random_picture(c.width, 3 * c.height, seed));
+}
+
+// Blue, green and red in every combination of the bytes where a comparison of the
+// one-pixel codes turns, then one pixel for every sum of greyscale's, 0 to 765; fourth
+// bytes random.
+std::vector<std::uint8_t> edge_pixels() {
+  static const std::uint8_t edges[] = {0, 1, 23, 24, 25, 179, 180, 181, 247, 248, 249, 254, 255};
+  std::mt19937 random(19);
+  std::vector<std::uint8_t> pixels;
+  const auto add = [&](int blue, int green, int red) {
+    pixels.insert(pixels.end(), {static_cast<std::uint8_t>(blue), static_cast<std::uint8_t>(green),
+                                 static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(random())});
+  };
+  for (int blue : edges) {
+    for (int green : edges) {
+      for (int red : edges) add(blue, green, red);
+    }
+  }
+  for (int sum = 0; sum <= 765; ++sum) add(std::min(sum, 255), std::clamp(sum - 255, 0, 255), std::max(sum - 510, 0));
+  return pixels;
 }
 
 using FastPalette = FastKernels<effects::PaletteKernels>;
@@ -80,6 +104,26 @@ TEST_P(FastPalette, GivesThePortableBytes) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
       ASSERT_EQ(actual[i], expected[i]) << describe(number, c) << ": byte " << i << " of the store with guards";
+    }
+  }
+}
+
+TEST_P(FastPalette, OnePixelCodesAtTheirEdges) {
+  const std::vector<std::uint8_t> edges = edge_pixels();
+  // Random pixels ahead of the edge pixels move each of them through every lane of a
+  // vector and leave tails of every length.
+  for (int ahead = 0; ahead <= 8; ++ahead) {
+    for (int op = 12; op <= 19; ++op) {
+      const Case c{ahead + static_cast<int>(edges.size() / 4), 1, op, 0, 0};
+      std::vector<std::uint8_t> store = random_picture(c.width, 3, static_cast<std::uint32_t>(100 + ahead));
+      std::copy(edges.begin(), edges.end(), store.begin() + 4 * (c.width + ahead));
+      const auto expected = run_on(c, effects::portable_palette_kernels, store);
+      const auto actual = run_on(c, *kernels_, store);
+      ASSERT_EQ(actual.size(), expected.size());
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(actual[i], expected[i]) << "code " << op << ", " << ahead << " pixels ahead: byte " << i
+                                          << " of the store with guards";
+      }
     }
   }
 }

@@ -16,15 +16,6 @@ struct PixelRun {
   std::size_t count;
 };
 
-// Codes 13 to 18 compare all three channels and write one value into all three.
-template <class Qualifies>
-void set_where(PixelRun run, Qualifies qualifies, std::uint8_t value) {
-  for (std::size_t i = 0; i < run.count; ++i) {
-    std::uint8_t* pixel = run.first + 4 * i;
-    if (qualifies(pixel[0], pixel[1], pixel[2])) pixel[0] = pixel[1] = pixel[2] = value;
-  }
-}
-
 // r / 255 * (2S + 1) - S depends on the noise byte r only, so it is worked out once for
 // each of the 256 bytes. Adding c afterwards instead of before changes the sum by less
 // than a millionth, and the exact sum lies at least 1/510 from any half (its 510-fold is
@@ -47,29 +38,11 @@ void noise(PixelRun run, std::int32_t a, std::uint32_t seed) {
   }
 }
 
-void greyscale(PixelRun run) {
-  for (std::size_t i = 0; i < run.count; ++i) {
-    std::uint8_t* pixel = run.first + 4 * i;
-    pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>((pixel[0] + pixel[1] + pixel[2]) / 3);
-  }
-}
-
-// Blue first, as the program decides: with blue at least 180 the pixel turns white when
-// red is too; with blue below it, when green or red reaches 180.
-bool two_tone_white(int blue, int green, int red) {
-  constexpr int edge = 180;
-  return blue >= edge ? red >= edge : green >= edge || red >= edge;
-}
-
-void two_tone(PixelRun run) {
-  for (std::size_t i = 0; i < run.count; ++i) {
-    std::uint8_t* pixel = run.first + 4 * i;
-    pixel[0] = pixel[1] = pixel[2] = two_tone_white(pixel[0], pixel[1], pixel[2]) ? 255 : 0;
-  }
-}
-
 // Codes 0 to 9 and 11: every eight bytes combined with P, P by one pass.
 void two_pixels(PixelRun run, TwoPixelPass pass, std::uint32_t P) { pass(run.first, run.count / 2, P); }
+
+// Codes 12 to 19: every pixel by one pass.
+void one_pixel(PixelRun run, OnePixelPass pass) { pass(run.first, run.count); }
 
 }  // namespace
 
@@ -84,7 +57,6 @@ void palette_routine(const EffectParams& params, std::uint32_t A, const PaletteK
   // The operands of the two-pixel codes, formed from the whole 32-bit a without masking.
   const auto bits = static_cast<std::uint32_t>(a);
   const std::uint32_t grey = (bits << 16) | ((bits & 0xFF) << 8) | (bits & 0xFF);
-  using Byte = std::uint8_t;
   switch (*code) {
     case PaletteCode::RedUp: two_pixels(run, kernels.add_saturating, bits << 16); break;
     case PaletteCode::RedDown: two_pixels(run, kernels.subtract_saturating, bits << 16); break;
@@ -98,26 +70,14 @@ void palette_routine(const EffectParams& params, std::uint32_t A, const PaletteK
     case PaletteCode::SubtractWrap: two_pixels(run, kernels.subtract_wrapping, grey); break;
     case PaletteCode::Noise: noise(run, a, A); break;
     case PaletteCode::Invert: two_pixels(run, kernels.subtract_from, 0xFFFFFFFF); break;
-    case PaletteCode::Greyscale: greyscale(run); break;
-    case PaletteCode::DarkToBlack:
-      set_where(run, [](Byte b, Byte g, Byte r) { return b <= 24 && g <= 24 && r <= 24; }, 0);
-      break;
-    case PaletteCode::LightToWhite:
-      set_where(run, [](Byte b, Byte g, Byte r) { return b > 248 && g > 248 && r > 248; }, 255);
-      break;
-    case PaletteCode::BlackToWhite:
-      set_where(run, [](Byte b, Byte g, Byte r) { return b == 0 && g == 0 && r == 0; }, 255);
-      break;
-    case PaletteCode::WhiteToBlack:
-      set_where(run, [](Byte b, Byte g, Byte r) { return b == 255 && g == 255 && r == 255; }, 0);
-      break;
-    case PaletteCode::NonWhiteToBlack:
-      set_where(run, [](Byte b, Byte g, Byte r) { return !(b == 255 && g == 255 && r == 255); }, 0);
-      break;
-    case PaletteCode::NonBlackToWhite:
-      set_where(run, [](Byte b, Byte g, Byte r) { return !(b == 0 && g == 0 && r == 0); }, 255);
-      break;
-    case PaletteCode::TwoTone: two_tone(run); break;
+    case PaletteCode::Greyscale: one_pixel(run, kernels.greyscale); break;
+    case PaletteCode::DarkToBlack: one_pixel(run, kernels.dark_to_black); break;
+    case PaletteCode::LightToWhite: one_pixel(run, kernels.light_to_white); break;
+    case PaletteCode::BlackToWhite: one_pixel(run, kernels.black_to_white); break;
+    case PaletteCode::WhiteToBlack: one_pixel(run, kernels.white_to_black); break;
+    case PaletteCode::NonWhiteToBlack: one_pixel(run, kernels.non_white_to_black); break;
+    case PaletteCode::NonBlackToWhite: one_pixel(run, kernels.non_black_to_white); break;
+    case PaletteCode::TwoTone: one_pixel(run, kernels.two_tone); break;
   }
 }
 

@@ -1,4 +1,4 @@
-// AVX2 two-pixel passes: eight pixels a vector. Plain loads and stores only, so no
+// AVX2 passes: eight pixels a vector. Plain loads and stores only, so no
 // 256-bit value is ever spilled to the stack.
 #include "effects/portable/simd/avx2_pixels.h"
 #include "effects/portable/routines/palette/palette_kernels.h"
@@ -6,6 +6,6 @@
 
 namespace effects {
 
-const PaletteKernels avx2_palette_kernels = TwoPixelPasses<ByteVector<avx2::Set>>::kernels(InstructionSet::avx2);
+const PaletteKernels avx2_palette_kernels = palette_kernels_of<ByteVector<avx2::Set>>(InstructionSet::avx2);
 
 }  // namespace effects

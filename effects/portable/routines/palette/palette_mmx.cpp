@@ -1,5 +1,4 @@
-// MMX two-pixel passes, as the shipped routine works: one 64-bit register holds two
-// pixels. MMX shares its registers with the x87 unit, so every pass clears the MMX
+// MMX passes, as the shipped routine works: one 64-bit register holds two pixels. MMX shares its registers with the x87 unit, so every pass clears the MMX
 // state (_mm_empty) before it goes on and any floating point can run.
 #include <mmintrin.h>
 
@@ -29,10 +28,27 @@ struct Mmx {
   static Value add_wrapping(Value x, Value p) { return _mm_add_pi8(x, p); }
   static Value subtract_wrapping(Value x, Value p) { return _mm_sub_pi8(x, p); }
   static Value subtract_from(Value x, Value p) { return _mm_sub_pi8(p, x); }
+
+  static Value bits(std::uint32_t b) { return broadcast(b); }
+  static Value and_bits(Value a, Value b) { return _mm_and_si64(a, b); }
+  static Value or_bits(Value a, Value b) { return _mm_or_si64(a, b); }
+  static Value and_not(Value a, Value b) { return _mm_andnot_si64(a, b); }
+  static Value add_lanes(Value a, Value b) { return _mm_add_pi32(a, b); }
+  template <int n>
+  static Value shift_right(Value v) {
+    return _mm_srli_pi32(v, n);
+  }
+  template <int n>
+  static Value shift_left(Value v) {
+    return _mm_slli_pi32(v, n);
+  }
+  static Value zero_lanes(Value v) { return _mm_cmpeq_pi32(v, _mm_setzero_si64()); }
+  static Value zero_bytes(Value v) { return _mm_cmpeq_pi8(v, _mm_setzero_si64()); }
+  static Value multiply_high(Value a, Value b) { return _mm_mulhi_pi16(a, b); }
 };
 
 }  // namespace
 
-const PaletteKernels mmx_palette_kernels = TwoPixelPasses<Mmx>::kernels(InstructionSet::mmx);
+const PaletteKernels mmx_palette_kernels = palette_kernels_of<Mmx>(InstructionSet::mmx);
 
 }  // namespace effects

@@ -1,4 +1,5 @@
-// The reference two-pixel passes: byte by byte over each group of eight.
+// The reference passes: byte by byte over each group of eight, pixel by pixel over the
+// one-pixel codes.
 #include <algorithm>
 #include <cstring>
 
@@ -16,6 +17,24 @@ void combine_bytes(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P, Comb
     std::uint8_t* group = bytes + pair * 8;
     for (int i = 0; i < 8; ++i) group[i] = static_cast<std::uint8_t>(combine(group[i], operand[i]));
   }
+}
+
+// Codes 13 to 18 compare all three channels and write one value into all three.
+template <class Qualifies>
+void set_where(std::uint8_t* pixels, std::size_t count, Qualifies qualifies, std::uint8_t value) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint8_t* pixel = pixels + 4 * i;
+    if (qualifies(pixel[0], pixel[1], pixel[2])) pixel[0] = pixel[1] = pixel[2] = value;
+  }
+}
+
+using Byte = std::uint8_t;
+
+// Blue first, as the program decides: with blue at least 180 the pixel turns white when
+// red is too; with blue below it, when green or red reaches 180.
+bool two_tone_white(int blue, int green, int red) {
+  constexpr int edge = 180;
+  return blue >= edge ? red >= edge : green >= edge || red >= edge;
 }
 
 }  // namespace
@@ -38,6 +57,44 @@ void subtract_wrapping_portable(std::uint8_t* bytes, std::size_t pairs, std::uin
 
 void subtract_from_portable(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P) {
   combine_bytes(bytes, pairs, P, [](int x, int p) { return p - x; });
+}
+
+void greyscale_portable(std::uint8_t* pixels, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint8_t* pixel = pixels + 4 * i;
+    pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>((pixel[0] + pixel[1] + pixel[2]) / 3);
+  }
+}
+
+void dark_to_black_portable(std::uint8_t* pixels, std::size_t count) {
+  set_where(pixels, count, [](Byte b, Byte g, Byte r) { return b <= 24 && g <= 24 && r <= 24; }, 0);
+}
+
+void light_to_white_portable(std::uint8_t* pixels, std::size_t count) {
+  set_where(pixels, count, [](Byte b, Byte g, Byte r) { return b > 248 && g > 248 && r > 248; }, 255);
+}
+
+void black_to_white_portable(std::uint8_t* pixels, std::size_t count) {
+  set_where(pixels, count, [](Byte b, Byte g, Byte r) { return b == 0 && g == 0 && r == 0; }, 255);
+}
+
+void white_to_black_portable(std::uint8_t* pixels, std::size_t count) {
+  set_where(pixels, count, [](Byte b, Byte g, Byte r) { return b == 255 && g == 255 && r == 255; }, 0);
+}
+
+void non_white_to_black_portable(std::uint8_t* pixels, std::size_t count) {
+  set_where(pixels, count, [](Byte b, Byte g, Byte r) { return !(b == 255 && g == 255 && r == 255); }, 0);
+}
+
+void non_black_to_white_portable(std::uint8_t* pixels, std::size_t count) {
+  set_where(pixels, count, [](Byte b, Byte g, Byte r) { return !(b == 0 && g == 0 && r == 0); }, 255);
+}
+
+void two_tone_portable(std::uint8_t* pixels, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint8_t* pixel = pixels + 4 * i;
+    pixel[0] = pixel[1] = pixel[2] = two_tone_white(pixel[0], pixel[1], pixel[2]) ? 255 : 0;
+  }
 }
 
 }  // namespace effects

@@ -1,10 +1,10 @@
-// SSE2 two-pixel passes: four pixels a vector, the baseline of both x86 builds.
+// SSE2 passes: four pixels a vector, the baseline of both x86 builds.
 #include "effects/portable/routines/palette/palette_kernels.h"
 #include "effects/portable/routines/palette/palette_simd_loop.h"
 #include "effects/portable/simd/sse2_pixels.h"
 
 namespace effects {
 
-const PaletteKernels sse2_palette_kernels = TwoPixelPasses<ByteVector<sse2::Set>>::kernels(InstructionSet::sse2);
+const PaletteKernels sse2_palette_kernels = palette_kernels_of<ByteVector<sse2::Set>>(InstructionSet::sse2);
 
 }  // namespace effects
