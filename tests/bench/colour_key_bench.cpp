@@ -1,5 +1,6 @@
-// Colour-key speed at 512 x 512, each sub-mode of the portable routine (the only kernels
-// it has) against a memcpy of the picture. One pixel in a hundred holds the key colour,
+// Colour-key speed at 512 x 512, each sub-mode with each kernel set the processor can run
+// for the lines and the dot grid (the others have one pass), against a memcpy of the
+// picture. One pixel in a hundred holds the key colour,
 // so KeyGlow and the trails blend as well as scan; the picture is put back before every
 // call (the routine works in place), and that copy is timed as the memcpy. Speckle is
 // one call of the routine, one dot.
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "effects/portable/engine/member_codes.h"
 #include "effects/portable/engine/pixel_layout.h"
@@ -52,16 +54,35 @@ BenchStore& store() {
 
 void restore(BenchStore& s) { std::memcpy(s.buffer(2), s.buffer(1), BenchStore::buffer_bytes()); }
 
+bool has_fast_paths(ColourKeyCode code) {
+  return code == ColourKeyCode::HorizontalLines || code == ColourKeyCode::VerticalLines || code == ColourKeyCode::DotGrid;
+}
+
+// The sets a sub-mode is timed with: every runnable one where it has fast paths.
+std::vector<const effects::ColourKeyKernels*> timed_sets(ColourKeyCode code) {
+  std::vector<const effects::ColourKeyKernels*> sets;
+  for (const effects::ColourKeyKernels* kernels : effects::kernel_table<effects::ColourKeyKernels>().runnable()) {
+    if (kernels->set == effects::InstructionSet::portable || has_fast_paths(code)) sets.push_back(kernels);
+  }
+  return sets;
+}
+
+std::string name_of(const SubMode& mode, const effects::ColourKeyKernels& kernels) {
+  return std::string("colorx_") + mode.name + "/" + effects::instruction_set_name(kernels.set);
+}
+
 void register_benchmarks() {
   register_on("colorx_memcpy", store(), restore);
   for (const SubMode& mode : sub_modes) {
-    register_on(std::string("colorx_") + mode.name + "/portable", store(), [mode](BenchStore& s) {
-      restore(s);
-      s.params.EffectOp = static_cast<std::int32_t>(mode.code);
-      s.params.EffectAmount = mode.amount;
-      s.params.EffectColor = key;
-      effects::colour_key_routine(s.params, mode.A, mode.B);
-    });
+    for (const effects::ColourKeyKernels* kernels : timed_sets(mode.code)) {
+      register_on(name_of(mode, *kernels), store(), [mode, kernels](BenchStore& s) {
+        restore(s);
+        s.params.EffectOp = static_cast<std::int32_t>(mode.code);
+        s.params.EffectAmount = mode.amount;
+        s.params.EffectColor = key;
+        effects::colour_key_routine(s.params, mode.A, mode.B, *kernels);
+      });
+    }
   }
 }
 
@@ -72,12 +93,16 @@ void print_table(const Timings& ms) {
               "copy alone, memcpy %.4f ms)\n",
               bench_side, bench_side, copy);
   for (const SubMode& mode : sub_modes) {
-    const std::string name = std::string("colorx_") + mode.name + "/portable";
-    if (!ms.count(name)) continue;
-    const double time = ms.at(name);
-    std::printf("  %-15s portable %8.4f ms  %6.2f ns/pixel  %6.2fx memcpy\n", mode.name, time, ns_per_pixel(time),
-                time / copy);
+    std::printf("  %-15s", mode.name);
+    for (const effects::ColourKeyKernels* kernels : timed_sets(mode.code)) {
+      const std::string name = name_of(mode, *kernels);
+      if (!ms.count(name)) continue;
+      const double time = ms.at(name);
+      std::printf("  %-8s %8.4f ms (%6.2fx)", effects::instruction_set_name(kernels->set), time, time / copy);
+    }
+    std::printf("\n");
   }
+  print_kernels_in_use<effects::ColourKeyKernels>("colour-key");
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // The colour-key effects: the routine with any size, op code, amount (reaches beyond
 // any picture among them), key and arguments, on pictures where many pixels hold the
-// key; then the member through an engine, Speckle's places from the provider. The
-// routine has only its portable pass, so the finding is any access outside the store,
-// undefined behaviour or a call that does not end.
+// key, over every kernel set; then the member through an engine, Speckle's places from
+// the provider. A finding is bytes that differ between the sets, any access outside the
+// store, undefined behaviour or a call that does not end.
 #include <bit>
 #include <stdexcept>
-#include <vector>
 
 #include "effects/portable/engine/dot_places.h"
 #include "effects/portable/routines/colour_key/colour_key.h"
@@ -17,13 +16,12 @@ namespace {
 
 void fuzz_routine(FuzzedDataProvider& data) {
   effects::EffectParams params = fuzz_record<std::int16_t>(data, last_code_and<effects::ColourKeyCode>(1), -2, 30);
-  const int width = params.PicWidth, height = params.PicHeight;
   // Key black or white, so that the provider's zeros and 0xFF runs make key pixels.
   params.EffectColor = data.ConsumeBool() ? (data.ConsumeBool() ? 0u : 0xFFFFFFu) : data.ConsumeIntegral<std::uint32_t>();
-  const float A = fuzz_coordinate(data, width), B = fuzz_coordinate(data, height);
-  std::vector<std::uint8_t> store = fuzz_store(data, width, height);
-  params.PixelBase = store.data();
-  effects::colour_key_routine(params, A, B);
+  const float A = fuzz_coordinate(data, params.PicWidth), B = fuzz_coordinate(data, params.PicHeight);
+  require_same_over_sets(
+      data, effects::kernel_table<effects::ColourKeyKernels>().runnable(), params,
+      [&](const effects::EffectParams& on, const auto& kernels) { effects::colour_key_routine(on, A, B, kernels); });
 }
 
 // Speckle's places from the provider, any doubles (zeros once it runs dry).

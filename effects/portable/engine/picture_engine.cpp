@@ -168,6 +168,7 @@ void PictureEngine::ASM_ColorXEffects(ColourKeyOp OpCode, std::int32_t colorX, s
   SpeckleRandom& places = dot_places_ ? *dot_places_ : program_.speckle_places();
   places.reseed();
   const std::optional<ColourKeyCode> code = OpCode.code();
+  const ColourKeyKernels& colour_keys = kernel_table<ColourKeyKernels>().fastest(kernels_up_to_);
   if (code == ColourKeyCode::Speckle) {
     // The dot count is a signed 16-bit product in the class.
     const int dots = Amount * 20;
@@ -177,16 +178,16 @@ void PictureEngine::ASM_ColorXEffects(ColourKeyOp OpCode, std::int32_t colorX, s
     for (int dot = 0; dot < dots; ++dot) {
       const float A = narrow_to_float(places.next());
       const float B = narrow_to_float(places.next());
-      colour_key_routine(params_, A, B);
+      colour_key_routine(params_, A, B, colour_keys);
     }
   } else if (code && *code <= ColourKeyCode::DotGrid) {
-    colour_key_routine(params_, 2.0f, 3.0f);
+    colour_key_routine(params_, 2.0f, 3.0f, colour_keys);
   } else if (code && *code <= ColourKeyCode::TrailRight) {
-    colour_key_routine(params_, 0.9f, 0.1f);
+    colour_key_routine(params_, 0.9f, 0.1f, colour_keys);
   } else if (code == ColourKeyCode::RingBurst) {
     const float B = narrow_to_float(cy);
     const float A = narrow_to_float(cx);
-    colour_key_routine(params_, A, B);
+    colour_key_routine(params_, A, B, colour_keys);
   }
   if (auto_draw_) ShowBuffer(BufferIndex::WorkBuffer);
 }

@@ -3,6 +3,7 @@
 // are added by instruction set, slowest first, as this build holds them.
 #include <tuple>
 
+#include "effects/portable/routines/colour_key/colour_key_kernels.h"
 #include "effects/portable/routines/magnify/magnify_kernels.h"
 #include "effects/portable/routines/palette/palette_kernels.h"
 #include "effects/portable/routines/pixel_effects/filter_kernels.h"
@@ -13,22 +14,25 @@ namespace effects {
 
 namespace {
 
-using Tables = std::tuple<KernelTable<FilterKernels>, KernelTable<MagnifyKernels>, KernelTable<PaletteKernels>,
-                          KernelTable<RotationKernels>>;
+using Tables = std::tuple<KernelTable<ColourKeyKernels>, KernelTable<FilterKernels>, KernelTable<MagnifyKernels>,
+                          KernelTable<PaletteKernels>, KernelTable<RotationKernels>>;
 
 Tables filled_tables() {
-  Tables tables{portable_filter_kernels, portable_magnify_kernels, portable_palette_kernels, portable_rotation_kernels};
-  [[maybe_unused]] auto& [filter, magnify, palette, rotation] = tables;
+  Tables tables{portable_colour_key_kernels, portable_filter_kernels, portable_magnify_kernels, portable_palette_kernels,
+                portable_rotation_kernels};
+  [[maybe_unused]] auto& [colour_key, filter, magnify, palette, rotation] = tables;
 #if VORTELO_EFFECTS_MMX
   palette.add(mmx_palette_kernels);
 #endif
 #if VORTELO_EFFECTS_SSE2
+  colour_key.add(sse2_colour_key_kernels);
   filter.add(sse2_filter_kernels);
   magnify.add(sse2_magnify_kernels);
   palette.add(sse2_palette_kernels);
   rotation.add(sse2_rotation_kernels);
 #endif
 #if VORTELO_EFFECTS_AVX2
+  colour_key.add(avx2_colour_key_kernels);
   filter.add(avx2_filter_kernels);
   magnify.add(avx2_magnify_kernels);
   palette.add(avx2_palette_kernels);
@@ -49,6 +53,7 @@ const KernelTable<Kernels>& kernel_table() {
   return std::get<KernelTable<Kernels>>(tables());
 }
 
+template const KernelTable<ColourKeyKernels>& kernel_table<ColourKeyKernels>();
 template const KernelTable<FilterKernels>& kernel_table<FilterKernels>();
 template const KernelTable<MagnifyKernels>& kernel_table<MagnifyKernels>();
 template const KernelTable<PaletteKernels>& kernel_table<PaletteKernels>();

@@ -172,7 +172,7 @@ TEST(ColourKeyRoutine, GlowBlendAtAHalfAndAboveOne) {
     store.params.EffectOp = 4;
     store.params.EffectAmount = 1;
     store.params.EffectColor = key;
-    colour_key_routine(store.params, c.weight, 0.1f);
+    colour_key_routine(store.params, c.weight, 0.1f, effects::portable_colour_key_kernels);
     for (const auto& [x, y] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 2}}) {
       const std::uint8_t* pixel = store.buffer(2).data() + pixel_offset(3, x, y);
       EXPECT_EQ((std::vector<int>{pixel[0], pixel[1], pixel[2], pixel[3]}),
@@ -298,7 +298,7 @@ TEST(ColourKeyRoutine, RingBurstPointsLandWhereTheRuleSays) {
     store.params.EffectOp = 9;
     store.params.EffectAmount = c.amount;
     store.params.EffectColor = colour;
-    colour_key_routine(store.params, c.A, c.B);
+    colour_key_routine(store.params, c.A, c.B, effects::portable_colour_key_kernels);
     const auto work = store.copy(2);
     for (int y = 1; y <= c.height; ++y) {
       for (int x = 1; x <= c.width; ++x) {
@@ -406,7 +406,7 @@ TEST(ColourKeyRoutine, NoAmountOrPictureSizeWritesOutsideTheWorkBuffer) {
         store.params.EffectAmount = amount;
         store.params.EffectColor = 0;
         expect_only_work_buffer_written(store, [&] {
-          colour_key_routine(store.params, op == 0 ? 0.999f : 0.9f, op == 0 ? 0.999f : 0.1f);
+          colour_key_routine(store.params, op == 0 ? 0.999f : 0.9f, op == 0 ? 0.999f : 0.1f, effects::portable_colour_key_kernels);
         });
       }
     }
@@ -422,7 +422,7 @@ TEST(ColourKeyRoutine, WeightsThatAreNotNumbersBlendToZero) {
     store.params.EffectOp = 4;
     store.params.EffectAmount = 1;
     store.params.EffectColor = 0;
-    colour_key_routine(store.params, A, B);
+    colour_key_routine(store.params, A, B, effects::portable_colour_key_kernels);
     EXPECT_EQ(store.buffer(2)[0], 0) << A << ", " << B;
   }
 }
@@ -432,8 +432,8 @@ TEST(ColourKeyRoutine, SpecklePlacesBelowOneSetNoPixel) {
     GuardedStore store(5, 5, 7);
     const auto work = store.copy(2);
     store.params.EffectOp = 0;
-    colour_key_routine(store.params, place, 0.5f);
-    colour_key_routine(store.params, 0.5f, place);
+    colour_key_routine(store.params, place, 0.5f, effects::portable_colour_key_kernels);
+    colour_key_routine(store.params, 0.5f, place, effects::portable_colour_key_kernels);
     EXPECT_EQ(store.copy(2), work) << place;
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "effects/portable/routines/colour_key/colour_key_kernels.h"
 #include "effects/portable/routines/magnify/magnify_kernels.h"
 #include "effects/portable/routines/palette/palette_kernels.h"
 #include "effects/portable/routines/pixel_effects/filter_kernels.h"

@@ -19,6 +19,7 @@ void expect_table_order(const Kernels& portable) {
 }
 
 TEST(KernelTables, StartWithThePortablePassesAndUseTheLastSupported) {
+  expect_table_order(effects::portable_colour_key_kernels);
   expect_table_order(effects::portable_filter_kernels);
   expect_table_order(effects::portable_magnify_kernels);
   expect_table_order(effects::portable_palette_kernels);

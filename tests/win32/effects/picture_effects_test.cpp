@@ -327,7 +327,7 @@ TEST_F(BoundPictureTest, EffectMembersDrawThePortableResultIntoTheBox) {
          params.EffectOp = 3;
          params.EffectAmount = 3;
          params.EffectColor = 0x00FF8000;
-         colour_key_routine(params, 2.0f, 3.0f);
+         colour_key_routine(params, 2.0f, 3.0f, portable_colour_key_kernels);
        }},
       {"ASM_Magnify bilinear", [](clsASMpic& pic) { pic.ASM_Magnify(1.5f, std::nullopt, std::nullopt, true); },
        [](EffectParams& params) {

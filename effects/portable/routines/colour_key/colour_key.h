@@ -26,9 +26,12 @@
 // p = pi / 180 and each ring's factor as floats; point g of ring j lies at
 // (sin(g * p) * j + A, cos(g * p) * j + (H - B)), g from 359 down to 1.
 #include "effects/portable/engine/effect_params.h"
+#include "effects/portable/routines/colour_key/colour_key_kernels.h"
 
 namespace effects {
 
-void colour_key_routine(const EffectParams& params, float A, float B);
+// With the given kernels: the engine passes the fastest the processor supports, tests and
+// benchmarks each set.
+void colour_key_routine(const EffectParams& params, float A, float B, const ColourKeyKernels& kernels);
 
 }  // namespace effects

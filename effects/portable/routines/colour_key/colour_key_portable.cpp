@@ -55,12 +55,10 @@ void Speckle(const Work& w, float A, float B) {
   if (x != 0 && y != 0) w.paint(x, y);
 }
 
-// Rows alone, columns alone, or their crossings.
-void lines_or_grid(const Work& w, bool rows, bool columns, int a) {
+// Rows alone, columns alone, or their crossings; `colour` as colour_as_pixel_bytes makes it.
+void lines_or_grid(const Work& w, bool rows, bool columns, int a, std::uint32_t colour, LinesPass paint_lines) {
   if (a < 1) return;
-  for (int y = w.height; y > 0; y -= rows ? a : 1) {
-    for (int x = w.width; x > 0; x -= columns ? a : 1) w.paint(x, y);
-  }
+  paint_lines({w.pixels, w.width, w.height, rows ? a : 1, columns ? a : 1, colour});
 }
 
 int reach(int a) {
@@ -157,7 +155,7 @@ void RingBurst(const Work& w, int a, float A, float B) {
 
 }  // namespace
 
-void colour_key_routine(const EffectParams& params, float A, float B) {
+void colour_key_routine(const EffectParams& params, float A, float B, const ColourKeyKernels& kernels) {
   if (params.PicWidth < 1 || params.PicHeight < 1) return;
   const std::size_t buffer_bytes = static_cast<std::size_t>(params.PicWidth) * 4 * static_cast<std::size_t>(params.PicHeight);
   const std::uint32_t colour = colour_as_pixel_bytes(params.EffectColor);
@@ -171,9 +169,9 @@ void colour_key_routine(const EffectParams& params, float A, float B) {
   // Every number the family does not know runs RingBurst.
   switch (code_of_number<ColourKeyCode>(params.EffectOp).value_or(ColourKeyCode::RingBurst)) {
     case ColourKeyCode::Speckle: Speckle(work, A, B); break;
-    case ColourKeyCode::HorizontalLines: lines_or_grid(work, true, false, a); break;
-    case ColourKeyCode::VerticalLines: lines_or_grid(work, false, true, a); break;
-    case ColourKeyCode::DotGrid: lines_or_grid(work, true, true, a); break;
+    case ColourKeyCode::HorizontalLines: lines_or_grid(work, true, false, a, colour, kernels.paint_lines); break;
+    case ColourKeyCode::VerticalLines: lines_or_grid(work, false, true, a, colour, kernels.paint_lines); break;
+    case ColourKeyCode::DotGrid: lines_or_grid(work, true, true, a, colour, kernels.paint_lines); break;
     case ColourKeyCode::KeyGlow:
       if (a >= 0) KeyGlow(work, reach(a), A, B);
       break;

@@ -1,0 +1,11 @@
+// AVX2 line pass: eight pixels a vector. Plain loads and stores only, so no
+// 256-bit value is ever spilled to the stack.
+#include "effects/portable/routines/colour_key/colour_key_kernels.h"
+#include "effects/portable/routines/colour_key/lines_simd_loop.h"
+#include "effects/portable/simd/avx2_pixels.h"
+
+namespace effects {
+
+const ColourKeyKernels avx2_colour_key_kernels = LinePasses<avx2::Set>::kernels(InstructionSet::avx2);
+
+}  // namespace effects
