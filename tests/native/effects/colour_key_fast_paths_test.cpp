@@ -1,10 +1,8 @@
-// Every fast colour-key kernel set the processor supports, held byte for byte
-// to the portable one over numbered random cases: sizes from 1 x 1 and 1 x N
-// up, odd widths around the vector widths, every code from -1 to 10, amounts
-// below 1, around the vector widths and beyond the picture. The routine works
-// in place, so each run starts from the same random store, whose other buffers,
-// fourth bytes and the guard bytes around it must come out as the portable run
-// leaves them.
+// Every fast colour-key kernel set the processor supports, held byte for byte to the portable one
+// over numbered random cases: sizes from 1 x 1 and 1 x N up, odd widths around the vector widths,
+// every code from -1 to 10, amounts below 1, around the vector widths and beyond the picture. The
+// routine works in place, so each run starts from the same random store, whose other buffers,
+// fourth bytes and the guard bytes around it must come out as the portable run leaves them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,7 +33,7 @@ struct Case {
   float B;
 };
 
-std::string describe(int number, const Case &c) {
+std::string describe(int number, const Case& c) {
   return "case " + std::to_string(number) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height) +
          ", code " + std::to_string(c.op) + ", amount " + std::to_string(c.amount);
 }
@@ -65,7 +63,7 @@ Case make_case(int number) {
 }
 
 // The whole store with its guard bytes, after the routine.
-std::vector<std::uint8_t> run(const Case &c, const ColourKeyKernels &kernels, std::uint32_t seed) {
+std::vector<std::uint8_t> run(const Case& c, const ColourKeyKernels& kernels, std::uint32_t seed) {
   std::vector<std::uint8_t> memory(guard_bytes, guard);
   const auto store = random_picture(c.width, 3 * c.height, seed);
   memory.insert(memory.end(), store.begin(), store.end());

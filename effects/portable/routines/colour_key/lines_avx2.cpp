@@ -1,5 +1,5 @@
-// AVX2 line pass: eight pixels a vector. Plain loads and stores only, so no
-// 256-bit value is ever spilled to the stack.
+// AVX2 line pass: eight pixels a vector. Plain loads and stores only, so no 256-bit value is ever
+// spilled to the stack.
 #include "effects/portable/routines/colour_key/colour_key_kernels.h"
 #include "effects/portable/routines/colour_key/lines_simd_loop.h"
 #include "effects/portable/simd/avx2_pixels.h"

@@ -4,7 +4,7 @@
 
 namespace effects {
 
-void paint_lines_portable(const Lines &lines) {
+void paint_lines_portable(const Lines& lines) {
   for (int y = lines.height; y > 0; y -= lines.row_step) {
     for (int x = lines.width; x > 0; x -= lines.column_step) {
       write_colour(lines.pixels + pixel_offset(lines.width, x, y), lines.colour);
