@@ -1,5 +1,5 @@
 // effects_bench: every routine family's benchmarks in one run, each family's table
-// printed after Google Benchmark's own report.
+// printed after Google Benchmark's own report, and one summary of them all last.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -42,5 +42,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   for (const auto* family : effects_bench::bench_families()) family->print_table(reporter.milliseconds);
+  effects_bench::print_summary(reporter.milliseconds);
   return 0;
 }

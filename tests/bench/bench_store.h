@@ -6,12 +6,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "effects/portable/engine/effect_params.h"
+#include "effects/portable/simd/kernel_table.h"
 
 namespace effects_bench {
 
@@ -44,6 +47,26 @@ inline void register_on(const std::string& name, BenchStore& store, std::functio
       benchmark::ClobberMemory();
     }
   });
+}
+
+// Whether every fast kernel set of the family leaves the whole store, all three buffers,
+// as the portable set does when `run` starts from the store as it is now; empty where
+// the processor runs no fast set. The store is put back afterwards.
+template <class Kernels>
+std::optional<bool> fast_kernels_match(BenchStore& store, const std::function<void(BenchStore&, const Kernels&)>& run) {
+  const auto sets = effects::kernel_table<Kernels>().runnable();
+  if (sets.size() < 2) return std::nullopt;
+  const std::vector<std::uint8_t> start = store.bytes;
+  run(store, *sets.front());
+  const std::vector<std::uint8_t> expected = store.bytes;
+  bool same = true;
+  for (const Kernels* kernels : sets.subspan(1)) {
+    std::copy(start.begin(), start.end(), store.bytes.begin());
+    run(store, *kernels);
+    same = same && store.bytes == expected;
+  }
+  std::copy(start.begin(), start.end(), store.bytes.begin());
+  return same;
 }
 
 }  // namespace effects_bench

@@ -71,17 +71,19 @@ std::string name_of(const SubMode& mode, const effects::ColourKeyKernels& kernel
   return std::string("colorx_") + mode.name + "/" + effects::instruction_set_name(kernels.set);
 }
 
+void run_mode(BenchStore& s, const SubMode& mode, const effects::ColourKeyKernels& kernels) {
+  restore(s);
+  s.params.EffectOp = static_cast<std::int32_t>(mode.code);
+  s.params.EffectAmount = mode.amount;
+  s.params.EffectColor = key;
+  effects::colour_key_routine(s.params, mode.A, mode.B, kernels);
+}
+
 void register_benchmarks() {
   register_on("colorx_memcpy", store(), restore);
   for (const SubMode& mode : sub_modes) {
     for (const effects::ColourKeyKernels* kernels : timed_sets(mode.code)) {
-      register_on(name_of(mode, *kernels), store(), [mode, kernels](BenchStore& s) {
-        restore(s);
-        s.params.EffectOp = static_cast<std::int32_t>(mode.code);
-        s.params.EffectAmount = mode.amount;
-        s.params.EffectColor = key;
-        effects::colour_key_routine(s.params, mode.A, mode.B, *kernels);
-      });
+      register_on(name_of(mode, *kernels), store(), [mode, kernels](BenchStore& s) { run_mode(s, mode, *kernels); });
     }
   }
 }
@@ -105,8 +107,25 @@ void print_table(const Timings& ms) {
   print_kernels_in_use<effects::ColourKeyKernels>("colour-key");
 }
 
+// The ratios are to the restoring copy alone, as in the family's table.
+SummaryRows summary_rows(const Timings& ms) {
+  SummaryRows rows;
+  for (const SubMode& mode : sub_modes) {
+    SummaryRow row{std::string("colour key ") + mode.name, "memcpy", {}, std::nullopt};
+    if (has_fast_paths(mode.code)) {
+      row.byte_exact = fast_kernels_match<effects::ColourKeyKernels>(
+          store(), [&mode](BenchStore& s, const effects::ColourKeyKernels& kernels) { run_mode(s, mode, kernels); });
+    }
+    for (const effects::ColourKeyKernels* kernels : timed_sets(mode.code)) {
+      add_ratio(row, ms, kernels->set, name_of(mode, *kernels), "colorx_memcpy");
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace
 
-extern const BenchFamily colour_key_bench{register_benchmarks, print_table};
+extern const BenchFamily colour_key_bench{register_benchmarks, print_table, summary_rows};
 
 }  // namespace effects_bench

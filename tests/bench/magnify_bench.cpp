@@ -5,7 +5,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "effects/portable/routines/magnify/magnify.h"
@@ -56,19 +55,15 @@ void register_benchmarks() {
   }
 }
 
-bool fast_kernels_match(bool smooth, int factor) {
-  BenchStore& s = store();
-  magnify(s, smooth, factor, effects::portable_magnify_kernels);
-  const auto expected = s.copy(2);
-  for (const effects::MagnifyKernels* kernels : effects::kernel_table<effects::MagnifyKernels>().runnable()) {
-    std::memset(s.buffer(2), 0x77, BenchStore::buffer_bytes());
-    magnify(s, smooth, factor, *kernels);
-    const auto actual = s.copy(2);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      if (i % 4 != 3 && actual[i] != expected[i]) return false;
-    }
-  }
-  return true;
+std::optional<bool> fast_kernels_exact(bool smooth, int factor) {
+  return fast_kernels_match<effects::MagnifyKernels>(
+      store(), [=](BenchStore& s, const effects::MagnifyKernels& kernels) { magnify(s, smooth, factor, kernels); });
+}
+
+std::string case_label(bool smooth, int factor) {
+  char label[32];
+  std::snprintf(label, sizeof label, "%s x%.1f", sampling_name(smooth).c_str(), factor / 10.0);
+  return label;
 }
 
 void print_table(const Timings& ms) {
@@ -90,14 +85,29 @@ void print_table(const Timings& ms) {
                     factor / 10.0, set, time, ns_per_pixel(time), time / opencv);
       }
       std::printf("  %-8s x%.1f fast kernels byte-exact to portable: %s\n", sampling_name(smooth).c_str(), factor / 10.0,
-                  fast_kernels_match(smooth, factor) ? "yes" : "NO");
+                  exactness(fast_kernels_exact(smooth, factor)));
     }
   }
   print_kernels_in_use<effects::MagnifyKernels>("magnify");
 }
 
+SummaryRows summary_rows(const Timings& ms) {
+  SummaryRows rows;
+  for (const bool smooth : {false, true}) {
+    for (const int factor : tenths) {
+      SummaryRow row{"magnify " + case_label(smooth, factor), "OpenCV warpAffine", {}, fast_kernels_exact(smooth, factor)};
+      for (const effects::MagnifyKernels* kernels : effects::kernel_table<effects::MagnifyKernels>().runnable()) {
+        add_ratio(row, ms, kernels->set, case_name(effects::instruction_set_name(kernels->set), smooth, factor),
+                  case_name("opencv", smooth, factor));
+      }
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
 }  // namespace
 
-extern const BenchFamily magnify_bench{register_benchmarks, print_table};
+extern const BenchFamily magnify_bench{register_benchmarks, print_table, summary_rows};
 
 }  // namespace effects_bench

@@ -43,17 +43,20 @@ std::string name_of(PaletteCode code, const effects::PaletteKernels& kernels) {
                bench_side);
 }
 
+void run_code(BenchStore& s, PaletteCode code, const effects::PaletteKernels& kernels) {
+  s.params.EffectOp = static_cast<std::int32_t>(code);
+  s.params.EffectAmount = 7;
+  effects::palette_routine(s.params, 0x40000000, kernels);
+}
+
 void register_benchmarks() {
   for (int number = 0; number < code_count; ++number) {
     const auto code = static_cast<PaletteCode>(number);
     for (const effects::PaletteKernels* kernels : effects::kernel_table<effects::PaletteKernels>().runnable()) {
       if (kernels->set != effects::InstructionSet::portable && !has_fast_paths(code)) continue;
       benchmark::RegisterBenchmark(name_of(code, *kernels).c_str(), [code, kernels](benchmark::State& state) {
-        BenchStore& s = store();
-        s.params.EffectOp = static_cast<std::int32_t>(code);
-        s.params.EffectAmount = 7;
         for (auto _ : state) {
-          effects::palette_routine(s.params, 0x40000000, *kernels);
+          run_code(store(), code, *kernels);
           benchmark::ClobberMemory();
         }
       })->MinTime(0.1);  // sixty figures: short runs keep the whole benchmark to a minute or two
@@ -88,8 +91,25 @@ void print_table(const Timings& ms) {
   print_kernels_in_use<effects::PaletteKernels>("palette");
 }
 
+SummaryRows summary_rows(const Timings& ms) {
+  SummaryRows rows;
+  for (int number = 0; number < code_count; ++number) {
+    const auto code = static_cast<PaletteCode>(number);
+    SummaryRow row{"palette " + std::to_string(number) + " " + name_of(code), "memcpy", {}, std::nullopt};
+    if (has_fast_paths(code)) {
+      row.byte_exact = fast_kernels_match<effects::PaletteKernels>(
+          store(), [code](BenchStore& s, const effects::PaletteKernels& kernels) { run_code(s, code, kernels); });
+    }
+    for (const effects::PaletteKernels* kernels : effects::kernel_table<effects::PaletteKernels>().runnable()) {
+      add_ratio(row, ms, kernels->set, name_of(code, *kernels), sized("palette_memcpy", bench_side));
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace
 
-extern const BenchFamily palette_bench{register_benchmarks, print_table};
+extern const BenchFamily palette_bench{register_benchmarks, print_table, summary_rows};
 
 }  // namespace effects_bench

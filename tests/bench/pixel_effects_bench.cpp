@@ -102,15 +102,18 @@ std::vector<const effects::FilterKernels*> kernel_sets(const SubMode& mode) {
 
 std::string case_name(const SubMode& mode, const char* who) { return std::string("pixel_") + mode.name + "/" + who; }
 
+void run_mode(BenchStore& s, const SubMode& mode, const effects::FilterKernels& kernels) {
+  s.params.EffectOp = static_cast<std::int32_t>(mode.code);
+  s.params.EffectAmount = mode.amount;
+  effects::pixel_effects_routine(s.params, wave_table(), kernels);
+}
+
 void register_benchmarks() {
   cv::setNumThreads(1);
   for (const SubMode& mode : sub_modes) {
     for (const effects::FilterKernels* kernels : kernel_sets(mode)) {
-      register_on(case_name(mode, effects::instruction_set_name(kernels->set)), store(), [mode, kernels](BenchStore& s) {
-        s.params.EffectOp = static_cast<std::int32_t>(mode.code);
-        s.params.EffectAmount = mode.amount;
-        effects::pixel_effects_routine(s.params, wave_table(), *kernels);
-      });
+      register_on(case_name(mode, effects::instruction_set_name(kernels->set)), store(),
+                  [mode, kernels](BenchStore& s) { run_mode(s, mode, *kernels); });
     }
     cv::Mat map_x, map_y;
     if (is_remap(mode.code)) make_maps(mode.code, map_x, map_y);
@@ -143,8 +146,25 @@ void print_table(const Timings& ms) {
   }
 }
 
+SummaryRows summary_rows(const Timings& ms) {
+  SummaryRows rows;
+  for (const SubMode& mode : sub_modes) {
+    SummaryRow row{std::string("pixel ") + mode.name, std::string("OpenCV ") + mode.yardstick, {}, std::nullopt};
+    if (is_filter(mode)) {
+      row.byte_exact = fast_kernels_match<effects::FilterKernels>(
+          store(), [&mode](BenchStore& s, const effects::FilterKernels& kernels) { run_mode(s, mode, kernels); });
+    }
+    for (const effects::FilterKernels* kernels : kernel_sets(mode)) {
+      const char* set = effects::instruction_set_name(kernels->set);
+      add_ratio(row, ms, kernels->set, case_name(mode, set), case_name(mode, "opencv"));
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace
 
-extern const BenchFamily pixel_effects_bench{register_benchmarks, print_table};
+extern const BenchFamily pixel_effects_bench{register_benchmarks, print_table, summary_rows};
 
 }  // namespace effects_bench

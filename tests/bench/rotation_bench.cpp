@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,7 +101,8 @@ void register_benchmarks() {
   }
 }
 
-bool fast_kernels_match(int side, bool smooth) {
+std::optional<bool> fast_kernels_match(int side, bool smooth) {
+  if (effects::kernel_table<effects::RotationKernels>().runnable().size() < 2) return std::nullopt;
   Bound& bound = pictures().at(side);
   bound.rotate(smooth, effects::portable_rotation_kernels);
   const auto expected = bound.work();
@@ -138,14 +140,30 @@ void print_table(const Timings& ms) {
                     time / opencv, time / copy);
       }
       std::printf("  %-8s fast kernels byte-exact to portable: %s\n", sampling.c_str(),
-                  fast_kernels_match(side, smooth) ? "yes" : "NO");
+                  exactness(fast_kernels_match(side, smooth)));
     }
   }
   print_kernels_in_use<effects::RotationKernels>("rotation");
 }
 
+// The larger picture, each sampling.
+SummaryRows summary_rows(const Timings& ms) {
+  const int side = sides[0];
+  SummaryRows rows;
+  for (const bool smooth : {false, true}) {
+    const std::string sampling = sampling_name(smooth);
+    SummaryRow row{"rotation " + sampling, "OpenCV warpAffine", {}, fast_kernels_match(side, smooth)};
+    for (const effects::RotationKernels* kernels : effects::kernel_table<effects::RotationKernels>().runnable()) {
+      add_ratio(row, ms, kernels->set, sized("rotate_" + sampling + "/" + effects::instruction_set_name(kernels->set), side),
+                sized("opencv_" + sampling, side));
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace
 
-extern const BenchFamily rotation_bench{register_benchmarks, print_table};
+extern const BenchFamily rotation_bench{register_benchmarks, print_table, summary_rows};
 
 }  // namespace effects_bench
