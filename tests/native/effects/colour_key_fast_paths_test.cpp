@@ -20,9 +20,6 @@ namespace {
 
 using effects::ColourKeyKernels;
 
-constexpr std::size_t guard_bytes = 64;
-constexpr std::uint8_t guard = 0xC5;
-
 struct Case {
   int width;
   int height;
@@ -64,10 +61,7 @@ Case make_case(int number) {
 
 // The whole store with its guard bytes, after the routine.
 std::vector<std::uint8_t> run(const Case& c, const ColourKeyKernels& kernels, std::uint32_t seed) {
-  std::vector<std::uint8_t> memory(guard_bytes, guard);
-  const auto store = random_picture(c.width, 3 * c.height, seed);
-  memory.insert(memory.end(), store.begin(), store.end());
-  memory.insert(memory.end(), guard_bytes, guard);
+  std::vector<std::uint8_t> memory = between_guards(random_picture(c.width, 3 * c.height, seed));
   effects::EffectParams params;
   params.PicWidth = c.width;
   params.PicHeight = c.height;
@@ -86,10 +80,7 @@ TEST_P(FastColourKey, GivesThePortableBytes) {
     const Case c = make_case(number);
     const auto expected = run(c, effects::portable_colour_key_kernels, number);
     const auto actual = run(c, *kernels_, number);
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      ASSERT_EQ(actual[i], expected[i]) << describe(number, c) << ": byte " << i << " of the store with guards";
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_same_store(actual, expected, describe(number, c)));
   }
 }
 

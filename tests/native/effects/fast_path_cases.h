@@ -1,8 +1,9 @@
 #pragma once
-// The frame of the fast-path tests of the passes that write the work buffer from
-// another buffer (rotation, magnify): numbered random cases, each run once with the
-// portable kernels and once with the fast ones, into work buffers pre-filled with
-// different bytes, so a pixel the fast pass forgets, or a fourth byte it touches, shows.
+// The frame of the fast-path tests: numbered random cases, each run once with the portable
+// kernels and once with the fast ones. The passes that write the work buffer from another
+// buffer (rotation, magnify) run into work buffers pre-filled with different bytes, so a
+// pixel the fast pass forgets, or a fourth byte it touches, shows; the routines that work in
+// place (palette, colour key) run on the same store between guard bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,26 @@
 #include "tests/native/effects/test_pictures.h"
 
 namespace effects_test {
+
+// For the routines that work in place (palette, colour key): the store between guard bytes,
+// so a fast pass that writes past either end of it shows.
+inline constexpr std::size_t guard_bytes = 64;
+inline constexpr std::uint8_t guard = 0xC5;
+
+inline std::vector<std::uint8_t> between_guards(const std::vector<std::uint8_t>& store) {
+  std::vector<std::uint8_t> memory(guard_bytes + store.size() + guard_bytes, guard);
+  std::copy(store.begin(), store.end(), memory.begin() + guard_bytes);
+  return memory;
+}
+
+// Byte for byte, the first difference named after `what`.
+inline void expect_same_store(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected,
+                              const std::string& what) {
+  ASSERT_EQ(actual.size(), expected.size()) << what;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(actual[i], expected[i]) << what << ": byte " << i << " of the store with guards";
+  }
+}
 
 // A random picture side: often one of the sizes where vector passes start or end.
 inline int random_side(std::mt19937& random) {

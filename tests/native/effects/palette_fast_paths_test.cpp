@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "effects/portable/routines/palette/palette.h"
+#include "tests/native/effects/fast_path_cases.h"
 #include "tests/native/effects/kernel_expectations.h"
 #include "tests/native/effects/test_pictures.h"
 
@@ -20,9 +21,6 @@ namespace effects_test {
 namespace {
 
 using effects::PaletteKernels;
-
-constexpr std::size_t guard_bytes = 64;
-constexpr std::uint8_t guard = 0xC5;
 
 struct Case {
   int width;
@@ -58,8 +56,7 @@ Case make_case(int number) {
 
 // The whole store with its guard bytes, after the routine on `store`.
 std::vector<std::uint8_t> run_on(const Case& c, const PaletteKernels& kernels, const std::vector<std::uint8_t>& store) {
-  std::vector<std::uint8_t> memory(guard_bytes + store.size() + guard_bytes, guard);
-  std::copy(store.begin(), store.end(), memory.begin() + guard_bytes);
+  std::vector<std::uint8_t> memory = between_guards(store);
   effects::EffectParams params;
   params.PicWidth = c.width;
   params.PicHeight = c.height;
@@ -101,10 +98,7 @@ TEST_P(FastPalette, GivesThePortableBytes) {
     const Case c = make_case(number);
     const auto expected = run(c, effects::portable_palette_kernels, number);
     const auto actual = run(c, *kernels_, number);
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      ASSERT_EQ(actual[i], expected[i]) << describe(number, c) << ": byte " << i << " of the store with guards";
-    }
+    ASSERT_NO_FATAL_FAILURE(expect_same_store(actual, expected, describe(number, c)));
   }
 }
 
@@ -119,11 +113,8 @@ TEST_P(FastPalette, OnePixelCodesAtTheirEdges) {
       std::copy(edges.begin(), edges.end(), store.begin() + 4 * (c.width + ahead));
       const auto expected = run_on(c, effects::portable_palette_kernels, store);
       const auto actual = run_on(c, *kernels_, store);
-      ASSERT_EQ(actual.size(), expected.size());
-      for (std::size_t i = 0; i < expected.size(); ++i) {
-        ASSERT_EQ(actual[i], expected[i]) << "code " << op << ", " << ahead << " pixels ahead: byte " << i
-                                          << " of the store with guards";
-      }
+      ASSERT_NO_FATAL_FAILURE(expect_same_store(
+          actual, expected, "code " + std::to_string(op) + ", " + std::to_string(ahead) + " pixels ahead"));
     }
   }
 }
