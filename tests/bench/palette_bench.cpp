@@ -1,8 +1,10 @@
 // Palette routine speed: every code at 512 x 512, with each kernel set the processor can
-// run for the two-pixel codes (the others have one pass), against a memcpy of the same
-// buffer in the same run. The routine works in place, so each figure is the steady state
-// of repeated calls on one random picture. The table gives nanoseconds per pixel and the
-// ratio to memcpy (the goal for the byte-wise codes: at most 3x).
+// run, against a memcpy of the same buffer in the same run. The routine works in place, so
+// each figure is the steady state of repeated calls on one random picture. The table gives
+// nanoseconds per pixel and the ratio to memcpy (the goal for the byte-wise codes: at most
+// 3x). Noise's generator is also timed alone: each step waits for the one before, so the
+// portable pass cannot beat three steps a pixel, nor a fast pass the steps its generator
+// takes from the seed 0x40000000 to its loop.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -10,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "effects/portable/routines/palette/palette_noise_loops.h"
 
 #include "effects/portable/engine/member_catalogue.h"
 #include "effects/portable/engine/member_codes.h"
@@ -31,7 +35,18 @@ std::string name_of(PaletteCode code) {
   return std::string(effects::members::palette_codes[static_cast<std::size_t>(code)].name);
 }
 
-bool has_fast_paths(PaletteCode code) { return code != PaletteCode::Noise; }
+constexpr std::uint32_t noise_seed = 0x40000000;  // ASM_PalEffects's
+constexpr std::size_t noise_steps = std::size_t{3} * bench_side * bench_side;
+
+const std::string generator_name = sized("palette_noise_generator", bench_side);
+
+// The generator's steps from `noise_seed` until it reaches its loop.
+std::size_t steps_to_loop() {
+  std::uint32_t seed = noise_seed;
+  std::size_t steps = 0;
+  for (; !effects::noise_loop_place(seed); ++steps) seed = effects::next_noise_seed(seed);
+  return steps;
+}
 
 BenchStore& store() {
   static BenchStore shared;
@@ -46,14 +61,13 @@ std::string name_of(PaletteCode code, const effects::PaletteKernels& kernels) {
 void run_code(BenchStore& s, PaletteCode code, const effects::PaletteKernels& kernels) {
   s.params.EffectOp = static_cast<std::int32_t>(code);
   s.params.EffectAmount = 7;
-  effects::palette_routine(s.params, 0x40000000, kernels);
+  effects::palette_routine(s.params, noise_seed, kernels);
 }
 
 void register_benchmarks() {
   for (int number = 0; number < code_count; ++number) {
     const auto code = static_cast<PaletteCode>(number);
     for (const effects::PaletteKernels* kernels : effects::kernel_table<effects::PaletteKernels>().runnable()) {
-      if (kernels->set != effects::InstructionSet::portable && !has_fast_paths(code)) continue;
       benchmark::RegisterBenchmark(name_of(code, *kernels).c_str(), [code, kernels](benchmark::State& state) {
         for (auto _ : state) {
           run_code(store(), code, *kernels);
@@ -62,6 +76,13 @@ void register_benchmarks() {
       })->MinTime(0.1);  // sixty figures: short runs keep the whole benchmark to a minute or two
     }
   }
+  benchmark::RegisterBenchmark(generator_name.c_str(), [](benchmark::State& state) {
+    for (auto _ : state) {
+      std::uint32_t seed = noise_seed;
+      for (std::size_t step = 0; step < noise_steps; ++step) seed = effects::next_noise_seed(seed);
+      benchmark::DoNotOptimize(seed);
+    }
+  })->MinTime(0.1);
   benchmark::RegisterBenchmark(sized("palette_memcpy", bench_side).c_str(), [](benchmark::State& state) {
     BenchStore& s = store();
     for (auto _ : state) {
@@ -88,6 +109,14 @@ void print_table(const Timings& ms) {
     }
     std::printf("\n");
   }
+  if (ms.count(generator_name)) {
+    const double steps = ns_per_pixel(ms.at(generator_name));
+    const std::size_t to_loop = steps_to_loop();
+    const double to_loop_time = steps * static_cast<double>(to_loop) / noise_steps;
+    std::printf("  Noise's generator alone, three steps a pixel: %.3f (%.2fx)\n", steps, steps / copy);
+    std::printf("  its %zu steps from 0x%08X to its loop: %.3f (%.2fx)\n", to_loop, noise_seed, to_loop_time,
+                to_loop_time / copy);
+  }
   print_kernels_in_use<effects::PaletteKernels>("palette");
 }
 
@@ -96,10 +125,8 @@ SummaryRows summary_rows(const Timings& ms) {
   for (int number = 0; number < code_count; ++number) {
     const auto code = static_cast<PaletteCode>(number);
     SummaryRow row{"palette " + std::to_string(number) + " " + name_of(code), "memcpy", {}, std::nullopt};
-    if (has_fast_paths(code)) {
-      row.byte_exact = fast_kernels_match<effects::PaletteKernels>(
-          store(), [code](BenchStore& s, const effects::PaletteKernels& kernels) { run_code(s, code, kernels); });
-    }
+    row.byte_exact = fast_kernels_match<effects::PaletteKernels>(
+        store(), [code](BenchStore& s, const effects::PaletteKernels& kernels) { run_code(s, code, kernels); });
     for (const effects::PaletteKernels* kernels : effects::kernel_table<effects::PaletteKernels>().runnable()) {
       add_ratio(row, ms, kernels->set, name_of(code, *kernels), sized("palette_memcpy", bench_side));
     }

@@ -1,11 +1,9 @@
 #include "effects/portable/routines/palette/palette.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 
 #include "effects/portable/engine/member_codes.h"
-#include "effects/portable/simd/rounding.h"
 
 namespace effects {
 
@@ -16,30 +14,13 @@ struct PixelRun {
   std::size_t count;
 };
 
-// r / 255 * (2S + 1) - S depends on the noise byte r only, so it is worked out once for
-// each of the 256 bytes. Adding c afterwards instead of before changes the sum by less
-// than a millionth, and the exact sum lies at least 1/510 from any half (its 510-fold is
-// an even whole number, a half's is odd), so the rounded values are the same.
-void noise(PixelRun run, std::int32_t a, std::uint32_t seed) {
-  const auto S = static_cast<std::int32_t>(20u * static_cast<std::uint32_t>(a));  // wraps as the processor's product does
-  const double spread = 2.0 * S + 1;
-  double offset[256];
-  for (int r = 0; r < 256; ++r) offset[r] = r / 255.0 * spread - S;
-  for (std::size_t i = 0; i < run.count; ++i) {
-    std::uint8_t* pixel = run.first + 4 * i;
-    for (int c = 0; c < 3; ++c) {
-      seed = next_noise_seed(seed);
-      // Clamped as a whole number, which compiles without branches: the noise bytes are
-      // random, so branches on them would be mispredicted half the time. |v| stays far
-      // below 2^63: |S| < 2^31.
-      const auto v = static_cast<std::int64_t>(round_half_even(pixel[c] + offset[seed & 0xFF]));
-      pixel[c] = static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255));
-    }
-  }
-}
-
 // Codes 0 to 9 and 11: every eight bytes combined with P, P by one pass.
 void two_pixels(PixelRun run, TwoPixelPass pass, std::uint32_t P) { pass(run.first, run.count / 2, P); }
+
+// Code 10: every pixel by the noise pass, the generator starting from `seed`.
+void noise(PixelRun run, NoisePass pass, std::int32_t a, std::uint32_t seed) {
+  pass(run.first, run.count, noise_offsets(a), seed);
+}
 
 // Codes 12 to 19: every pixel by one pass.
 void one_pixel(PixelRun run, OnePixelPass pass) { pass(run.first, run.count); }
@@ -68,7 +49,7 @@ void palette_routine(const EffectParams& params, std::uint32_t A, const PaletteK
     case PaletteCode::Darken: two_pixels(run, kernels.subtract_saturating, grey); break;
     case PaletteCode::AddWrap: two_pixels(run, kernels.add_wrapping, grey); break;
     case PaletteCode::SubtractWrap: two_pixels(run, kernels.subtract_wrapping, grey); break;
-    case PaletteCode::Noise: noise(run, a, A); break;
+    case PaletteCode::Noise: noise(run, kernels.noise, a, A); break;
     case PaletteCode::Invert: two_pixels(run, kernels.subtract_from, 0xFFFFFFFF); break;
     case PaletteCode::Greyscale: one_pixel(run, kernels.greyscale); break;
     case PaletteCode::DarkToBlack: one_pixel(run, kernels.dark_to_black); break;

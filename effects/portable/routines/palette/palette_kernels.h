@@ -18,8 +18,14 @@
 //   white_to_black     0 where b = g = r = 255;  non_white_to_black where not
 //   two_tone           255 where b >= 180 ? r >= 180 : g >= 180 or r >= 180, else 0
 //
+// The noise pass (code 10) changes `count` pixels from `pixels` on, blue, green and red of
+// each in turn: the generator steps from `seed`, and the channel c becomes c + the offset
+// of the new seed's low byte, rounded to the nearest whole number and clamped to 0..255.
+// It returns the seed after the last step, so a pass may hand the rest on to another.
+//
 // Every kernel set gives the portable bytes; a SIMD pass
-// hands the pairs or pixels its vectors do not cover to the portable one. The x86 sets each live
+// hands the pairs or pixels its vectors do not cover to the portable one. The SIMD noise
+// passes step the generator in whole numbers until it reaches a loop (palette_noise_loops.h). The x86 sets each live
 // in their own source file, compiled with the flags of their instruction set only; none
 // may be called unless the processor supports it, which the table sees to.
 #include <cstddef>
@@ -33,6 +39,16 @@ namespace effects {
 using TwoPixelPass = void (*)(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P);
 using OnePixelPass = void (*)(std::uint8_t* pixels, std::size_t count);
 
+// r / 255 * (2S + 1) - S for every noise byte r, S = 20a as a wrapping 32-bit product: the
+// noise pass adds it to a channel in double precision.
+struct NoiseOffsets {
+  double of_byte[256];
+};
+NoiseOffsets noise_offsets(std::int32_t a);
+
+using NoisePass = std::uint32_t (*)(std::uint8_t* pixels, std::size_t count, const NoiseOffsets& offsets,
+                                    std::uint32_t seed);
+
 struct PaletteKernels {
   InstructionSet set;
   TwoPixelPass add_saturating;
@@ -40,6 +56,7 @@ struct PaletteKernels {
   TwoPixelPass add_wrapping;
   TwoPixelPass subtract_wrapping;
   TwoPixelPass subtract_from;
+  NoisePass noise;
   OnePixelPass greyscale;
   OnePixelPass dark_to_black;
   OnePixelPass light_to_white;
@@ -55,6 +72,7 @@ void subtract_saturating_portable(std::uint8_t* bytes, std::size_t pairs, std::u
 void add_wrapping_portable(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P);
 void subtract_wrapping_portable(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P);
 void subtract_from_portable(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P);
+std::uint32_t noise_portable(std::uint8_t* pixels, std::size_t count, const NoiseOffsets& offsets, std::uint32_t seed);
 void greyscale_portable(std::uint8_t* pixels, std::size_t count);
 void dark_to_black_portable(std::uint8_t* pixels, std::size_t count);
 void light_to_white_portable(std::uint8_t* pixels, std::size_t count);
@@ -67,7 +85,7 @@ void two_tone_portable(std::uint8_t* pixels, std::size_t count);
 inline constexpr PaletteKernels portable_palette_kernels{
     InstructionSet::portable,    add_saturating_portable,     subtract_saturating_portable,
     add_wrapping_portable,       subtract_wrapping_portable,  subtract_from_portable,
-    greyscale_portable,          dark_to_black_portable,      light_to_white_portable,
+    noise_portable,              greyscale_portable,          dark_to_black_portable,      light_to_white_portable,
     black_to_white_portable,     white_to_black_portable,     non_white_to_black_portable,
     non_black_to_white_portable, two_tone_portable,
 };

@@ -13,6 +13,7 @@ namespace {
 
 struct Mmx {
   static constexpr std::size_t pairs = 1;
+  static constexpr std::size_t pixels = 2;
   using Value = __m64;
   static Value broadcast(std::uint32_t P) { return _mm_set1_pi32(static_cast<int>(P)); }
   static Value load(const std::uint8_t* at) {
@@ -28,6 +29,14 @@ struct Mmx {
   static Value add_wrapping(Value x, Value p) { return _mm_add_pi8(x, p); }
   static Value subtract_wrapping(Value x, Value p) { return _mm_sub_pi8(x, p); }
   static Value subtract_from(Value x, Value p) { return _mm_sub_pi8(p, x); }
+  static Value add_offsets(Value x, const std::int16_t* offsets) {
+    __m64 first, second;
+    std::memcpy(&first, offsets, 8);
+    std::memcpy(&second, offsets + 4, 8);
+    const __m64 zero = _mm_setzero_si64();
+    return _mm_packs_pu16(_mm_add_pi16(_mm_unpacklo_pi8(x, zero), first),
+                          _mm_add_pi16(_mm_unpackhi_pi8(x, zero), second));
+  }
 
   static Value bits(std::uint32_t b) { return broadcast(b); }
   static Value and_bits(Value a, Value b) { return _mm_and_si64(a, b); }

@@ -1,9 +1,11 @@
 // The reference passes: byte by byte over each group of eight, pixel by pixel over the
-// one-pixel codes.
+// one-pixel codes and the noise.
 #include <algorithm>
 #include <cstring>
 
+#include "effects/portable/routines/palette/palette.h"
 #include "effects/portable/routines/palette/palette_kernels.h"
+#include "effects/portable/simd/rounding.h"
 
 namespace effects {
 
@@ -57,6 +59,34 @@ void subtract_wrapping_portable(std::uint8_t* bytes, std::size_t pairs, std::uin
 
 void subtract_from_portable(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P) {
   combine_bytes(bytes, pairs, P, [](int x, int p) { return p - x; });
+}
+
+// r / 255 * (2S + 1) - S depends on the noise byte r only, so it is worked out once for
+// each of the 256 bytes. Adding c afterwards instead of before changes the sum by less
+// than a millionth, and the exact sum lies at least 1/510 from any half (its 510-fold is
+// an even whole number, a half's is odd), so the rounded values are the same.
+NoiseOffsets noise_offsets(std::int32_t a) {
+  // Wraps as the processor's product does.
+  const auto S = static_cast<std::int32_t>(20u * static_cast<std::uint32_t>(a));
+  const double spread = 2.0 * S + 1;
+  NoiseOffsets offsets;
+  for (int r = 0; r < 256; ++r) offsets.of_byte[r] = r / 255.0 * spread - S;
+  return offsets;
+}
+
+std::uint32_t noise_portable(std::uint8_t* pixels, std::size_t count, const NoiseOffsets& offsets, std::uint32_t seed) {
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint8_t* pixel = pixels + 4 * i;
+    for (int c = 0; c < 3; ++c) {
+      seed = next_noise_seed(seed);
+      // Clamped as a whole number, which compiles without branches: the noise bytes are
+      // random, so branches on them would be mispredicted half the time. |v| stays far
+      // below 2^63: |S| < 2^31.
+      const auto v = static_cast<std::int64_t>(round_half_even(pixel[c] + offsets.of_byte[seed & 0xFF]));
+      pixel[c] = static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255));
+    }
+  }
+  return seed;
 }
 
 void greyscale_portable(std::uint8_t* pixels, std::size_t count) {

@@ -5,10 +5,15 @@
 // Include only from a SIMD source file. Everything here is a template instantiated with
 // types of that file's instruction set only, so no code compiled for one instruction set
 // is shared with another file.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 #include "effects/portable/routines/palette/palette_kernels.h"
+#include "effects/portable/routines/palette/palette_noise_loops.h"
 #include "effects/portable/simd/simd_vectors.h"
 
 namespace effects {
@@ -16,7 +21,9 @@ namespace effects {
 // Vector provides pairs (two-pixel groups per vector), Value, broadcast(P), load(bytes),
 // store(bytes, value) and finish(), run after the last vector (MMX clears its state
 // there), the five two-pixel operations of palette_kernels.h as functions
-// (x, p) -> value, and the bit operations OnePixelChanges below builds on.
+// (x, p) -> value, add_offsets(x, offsets) for the noise (the 16-bit offsets of its
+// pixels in their order added to the bytes, clamped to 0..255), and the bit operations
+// OnePixelChanges below builds on.
 template <class Vector, auto combine>
 void run_two_pixel_pass(std::uint8_t* bytes, std::size_t pairs, std::uint32_t P, TwoPixelPass tail) {
   const std::size_t vector_pairs = pairs / Vector::pairs * Vector::pairs;
@@ -38,6 +45,34 @@ void run_one_pixel_pass(std::uint8_t* pixels, std::size_t count, OnePixelPass ta
   }
   Vector::finish();
   if (vector_pixels < count) tail(pixels + vector_pixels * 4, count - vector_pixels);
+}
+
+// The noise: stepped pixel by pixel until the generator is on one of its loops
+// (palette_noise_loops.h), then the loop's offsets added a vector at a time. The
+// offsets repeat every pixel_period pixels, so no more than that and one vector are
+// worked out, and the vectors read them from the start again past the period.
+template <class Vector>
+std::uint32_t run_noise_pass(std::uint8_t* pixels, std::size_t count, const NoiseOffsets& offsets,
+                             std::uint32_t seed) {
+  const WholeNoiseOffsets whole = whole_noise_offsets(offsets);
+  const NoiseHead head = noise_until_loop(pixels, count, whole, seed);
+  if (!head.place) return head.seed;
+
+  const std::size_t rest = count - head.pixels;
+  const std::size_t vector_pixels = rest / Vector::pixels * Vector::pixels;
+  const std::size_t period = pixel_period(*head.place);
+  std::vector<std::int16_t> added;
+  loop_pixel_offsets(*head.place, whole, std::min(vector_pixels, period + Vector::pixels), added);
+  std::uint8_t* first = pixels + 4 * head.pixels;
+  for (std::size_t pixel = 0, at = 0; pixel < vector_pixels; pixel += Vector::pixels) {
+    Vector::store(first + 4 * pixel, Vector::add_offsets(Vector::load(first + 4 * pixel), added.data() + 4 * at));
+    at += Vector::pixels;
+    if (at >= period) at -= period;
+  }
+  Vector::finish();
+  const std::uint32_t after_vectors = head.place->after(3 * vector_pixels);
+  if (vector_pixels == rest) return after_vectors;
+  return noise_portable(first + 4 * vector_pixels, rest - vector_pixels, offsets, after_vectors);
 }
 
 // The one-pixel operations on whole vectors, each pixel a 32-bit lane (blue in its low
@@ -96,6 +131,7 @@ struct ByteVector {
   using Value = typename Set::Bytes;
   using Pixels = simd::PixelLanes<sizeof(Value)>;
   static constexpr std::size_t pairs = sizeof(Value) / 8;
+  static constexpr std::size_t pixels = sizeof(Value) / 4;
   static Value broadcast(std::uint32_t P) {
     return simd::as<Value>(simd::broadcast<simd::PixelLanes<sizeof(Value)>>(P));
   }
@@ -108,6 +144,25 @@ struct ByteVector {
   static Value add_wrapping(Value x, Value p) { return x + p; }
   static Value subtract_wrapping(Value x, Value p) { return x - p; }
   static Value subtract_from(Value x, Value p) { return p - x; }
+
+  // The bytes widened to 16 bits as the unpack instructions do, within each 16-byte half,
+  // so the offsets are read in that order: pixels 0 and 1 of a half, then 2 and 3.
+  static Value add_offsets(Value x, const std::int16_t* offsets) {
+    constexpr auto lanes = std::make_index_sequence<sizeof(Value)>();
+    return Set::narrow_saturating(simd::interleave_zeros<0>(x, lanes) + halves(offsets),
+                                  simd::interleave_zeros<8>(x, lanes) + halves(offsets + 8));
+  }
+  // The 16-byte halves of a register of 16-bit lanes from `first`, `first` + 16, ...
+  static typename Set::Shorts halves(const std::int16_t* first) {
+    using Half = simd::ShortLanes<16>;
+    if constexpr (sizeof(Value) == 16) {
+      return simd::load<Half>(first);
+    } else {
+      static_assert(sizeof(Value) == 32);
+      return __builtin_shufflevector(simd::load<Half>(first), simd::load<Half>(first + 16), 0, 1, 2, 3, 4, 5, 6, 7, 8,
+                                     9, 10, 11, 12, 13, 14, 15);
+    }
+  }
 
   static Value bits(std::uint32_t b) { return broadcast(b); }
   static Value and_bits(Value a, Value b) { return a & b; }
@@ -153,6 +208,14 @@ struct TwoPixelPasses {
 };
 
 template <class Vector>
+struct NoisePasses {
+  EFFECTS_SIMD_ENTRY static std::uint32_t noise(std::uint8_t* pixels, std::size_t count, const NoiseOffsets& offsets,
+                                                std::uint32_t seed) {
+    return run_noise_pass<Vector>(pixels, count, offsets, seed);
+  }
+};
+
+template <class Vector>
 struct OnePixelPasses {
   using Changes = OnePixelChanges<Vector>;
   EFFECTS_SIMD_ENTRY static void greyscale(std::uint8_t* pixels, std::size_t count) {
@@ -192,6 +255,7 @@ constexpr PaletteKernels palette_kernels_of(InstructionSet set) {
           Two::add_wrapping,
           Two::subtract_wrapping,
           Two::subtract_from,
+          NoisePasses<Vector>::noise,
           One::greyscale,
           One::dark_to_black,
           One::light_to_white,
