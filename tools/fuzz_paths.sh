@@ -101,8 +101,9 @@ launch() {  # build focus runs log
 trap 'kill $(jobs -p) 2>/dev/null; wait; exit 130' INT TERM
 
 # Rounds: each focus short of COUNT runs what it still needs, scaled by its executions a
-# run so far (inputs with an empty picture compare nothing), split over the processes
-# free for it. A focus that gained nothing in a round has no fast set here and stops.
+# run so far (inputs with an empty picture compare nothing), split into JOBS processes so
+# that one slow focus does not run alone at the end. A focus that gained nothing in a
+# round has no fast set here and stops.
 declare -A stopped previous
 began=$(date +%s)
 round=0
@@ -122,13 +123,11 @@ while :; do
     plan+=("$key $needed")
   done
   ((${#plan[@]} > 0)) || break
-  processes=$((parallel / ${#plan[@]}))
-  ((processes > 0)) || processes=1
   for entry in "${plan[@]}"; do
     read -r build focus needed <<<"$entry"
-    for ((k = 1; k <= processes; k++)); do
+    for ((k = 1; k <= parallel; k++)); do
       while (($(jobs -pr | wc -l) >= parallel)); do wait -n; done
-      launch "$build" "$focus" $(((needed + processes - 1) / processes)) "$(dir_of "$build" "$focus")/logs/$round-$k.log"
+      launch "$build" "$focus" $(((needed + parallel - 1) / parallel)) "$(dir_of "$build" "$focus")/logs/$round-$k.log"
     done
   done
   wait
