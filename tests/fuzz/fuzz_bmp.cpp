@@ -25,8 +25,6 @@ void expect_round_trip(const bitmap::Picture& picture, bitmap::BmpDepth depth) {
   if (cut_short(file) || !cut_short(std::span(file).first(file.size() - 1))) std::abort();
 }
 
-}  // namespace
-
 void fuzz_bmp(FuzzedDataProvider& data) {
   const auto file = data.ConsumeRemainingBytes<std::uint8_t>();
   try {
@@ -38,5 +36,10 @@ void fuzz_bmp(FuzzedDataProvider& data) {
   } catch (const bitmap::BmpError&) {
   }
 }
+
+}  // namespace
+
+// Listed in fuzz_families.cpp.
+extern const FuzzFamily bmp_family{"bmp", fuzz_bmp, std::nullopt};
 
 }  // namespace effects_fuzz

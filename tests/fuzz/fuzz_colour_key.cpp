@@ -14,8 +14,11 @@ namespace effects_fuzz {
 
 namespace {
 
+// Op codes are fuzzed from -1 to here: refused numbers on both sides of the family's.
+constexpr std::int32_t kLastOp = last_code_and<effects::ColourKeyCode>(1);
+
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record<std::int16_t>(data, last_code_and<effects::ColourKeyCode>(1), -2, 30);
+  effects::EffectParams params = fuzz_record<std::int16_t>(data, kLastOp, -2, 30);
   // Key black or white, so that the provider's zeros and 0xFF runs make key pixels.
   params.EffectColor = data.ConsumeBool() ? (data.ConsumeBool() ? 0u : 0xFFFFFFu) : data.ConsumeIntegral<std::uint32_t>();
   const float A = fuzz_coordinate(data, params.PicWidth), B = fuzz_coordinate(data, params.PicHeight);
@@ -40,7 +43,7 @@ class ProvidedPlaces final : public effects::SpeckleRandom {
 
 void fuzz_member(FuzzedDataProvider& data) {
   const int width = fuzz_side(data), height = fuzz_side(data);
-  const auto op = data.ConsumeIntegralInRange(-1, last_code_and<effects::ColourKeyCode>(1));
+  const auto op = data.ConsumeIntegralInRange(-1, kLastOp);
   const auto colour = data.ConsumeIntegral<std::int32_t>();
   const auto amount = data.ConsumeBool() ? data.ConsumeIntegralInRange<std::int16_t>(-2, 40)
                                          : data.ConsumeIntegral<std::int16_t>();
@@ -57,8 +60,11 @@ void fuzz_member(FuzzedDataProvider& data) {
   }
 }
 
+void fuzz_colour_key(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
+
 }  // namespace
 
-void fuzz_colour_key(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
+// Listed in fuzz_families.cpp.
+extern const FuzzFamily colour_key_family{"colour_key", fuzz_colour_key, kLastOp};
 
 }  // namespace effects_fuzz

@@ -11,6 +11,8 @@
 
 namespace effects_fuzz {
 
+namespace {
+
 void fuzz_command_line(FuzzedDataProvider& data) {
   std::vector<std::string> words;
   const auto members = fx_cli::fx_members();
@@ -30,5 +32,10 @@ void fuzz_command_line(FuzzedDataProvider& data) {
   } catch (const std::overflow_error&) {
   }
 }
+
+}  // namespace
+
+// Listed in fuzz_families.cpp.
+extern const FuzzFamily command_line_family{"command_line", fuzz_command_line, std::nullopt};
 
 }  // namespace effects_fuzz

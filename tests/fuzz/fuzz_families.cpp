@@ -5,32 +5,32 @@
 namespace effects_fuzz {
 
 // Each defined in its own fuzz_*.cpp.
-void fuzz_bmp(FuzzedDataProvider& data);
-void fuzz_command_line(FuzzedDataProvider& data);
-void fuzz_rotation(FuzzedDataProvider& data);
-void fuzz_palette(FuzzedDataProvider& data);
-void fuzz_pixel_effects(FuzzedDataProvider& data);
-void fuzz_colour_key(FuzzedDataProvider& data);
-void fuzz_magnify(FuzzedDataProvider& data);
-void fuzz_picture_extent(FuzzedDataProvider& data);
-void fuzz_property_store(FuzzedDataProvider& data);
+extern const FuzzFamily bmp_family;
+extern const FuzzFamily command_line_family;
+extern const FuzzFamily rotation_family;
+extern const FuzzFamily palette_family;
+extern const FuzzFamily pixel_effects_family;
+extern const FuzzFamily colour_key_family;
+extern const FuzzFamily magnify_family;
+extern const FuzzFamily picture_extent_family;
+extern const FuzzFamily property_store_family;
 
 namespace {
 
-constexpr std::array<FuzzFamily, 9> families{
-    fuzz_bmp,
-    fuzz_command_line,
-    fuzz_rotation,
-    fuzz_palette,
-    fuzz_pixel_effects,
-    fuzz_colour_key,
-    fuzz_magnify,
-    fuzz_picture_extent,
-    fuzz_property_store,
+constexpr std::array families{
+    &bmp_family,
+    &command_line_family,
+    &rotation_family,
+    &palette_family,
+    &pixel_effects_family,
+    &colour_key_family,
+    &magnify_family,
+    &picture_extent_family,
+    &property_store_family,
 };
 
 }  // namespace
 
-std::span<const FuzzFamily> fuzz_families() { return families; }
+std::span<const FuzzFamily* const> fuzz_families() { return families; }
 
 }  // namespace effects_fuzz

@@ -4,7 +4,9 @@
 // provider: picture sizes (0 and 1 among them), op codes, amounts, colours, centres and
 // the routines' own arguments. It calls its routines over every kernel set and holds
 // each to the portable bytes, and its members through an engine bound to an in-memory
-// box. Each family lives in its own fuzz_*.cpp and is listed once in fuzz_families.cpp.
+// box. Each family lives in its own fuzz_*.cpp, which defines its FuzzFamily, and is
+// listed once in fuzz_families.cpp. A focus (fuzz_focus.h) may pin the family and its
+// routine's op code; fuzz_counts.h counts every comparison of a fast path.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <bit>
@@ -22,12 +24,18 @@
 #include "effects/portable/simd/cpu_features.h"
 #include "effects/portable/simd/kernel_table.h"
 #include "runtime/portable/bitmap/bmp_decode.h"
+#include "tests/fuzz/fuzz_counts.h"
+#include "tests/fuzz/fuzz_focus.h"
 
 namespace effects_fuzz {
 
-using FuzzFamily = void (*)(FuzzedDataProvider& data);
+struct FuzzFamily {
+  const char* name;  // in a focus and in the counts: "colour_key"
+  void (*run)(FuzzedDataProvider& data);
+  std::optional<std::int32_t> last_op;  // its routine is fuzzed with op codes -1 to this; nothing: it takes none
+};
 
-std::span<const FuzzFamily> fuzz_families();
+std::span<const FuzzFamily* const> fuzz_families();
 
 // A side from 0 to 40, small ones most often.
 inline int fuzz_side(FuzzedDataProvider& data) {
@@ -49,12 +57,18 @@ constexpr int last_code_and(int beyond) {
   return static_cast<int>(effects::last_code<Code>) + beyond;
 }
 
+// A routine's op code from -1 to `last_op`, or the one the focus pins.
+inline std::int32_t fuzz_op(FuzzedDataProvider& data, std::int32_t last_op) {
+  if (const auto code = focused_code()) return *code;
+  return data.ConsumeIntegralInRange(-1, last_op);
+}
+
 // A record with a fuzzed size, an op code from -1 to `last_op` and an amount, often
 // within low..high, else any value of Amount.
 template <class Amount = std::int32_t>
-effects::EffectParams fuzz_record(FuzzedDataProvider& data, int last_op, int low, int high) {
+effects::EffectParams fuzz_record(FuzzedDataProvider& data, std::int32_t last_op, int low, int high) {
   effects::EffectParams params = fuzz_record(data);
-  params.EffectOp = data.ConsumeIntegralInRange(-1, last_op);
+  params.EffectOp = fuzz_op(data, last_op);
   params.EffectAmount = data.ConsumeBool() ? data.ConsumeIntegralInRange(low, high) : data.ConsumeIntegral<Amount>();
   return params;
 }
@@ -92,7 +106,8 @@ inline void require_same(bool same, const char* what) {
 
 // Runs `routine(params, kernels)` for every set in `sets` (the portable one first), each
 // on its own copy of a store from the provider; a set that leaves other bytes than the
-// portable one is a finding.
+// portable one is a finding. Each comparison on a picture of at least one pixel (an
+// empty one leaves every set at its early return) is counted under the record's op code.
 template <class Kernels, class Routine>
 void require_same_over_sets(FuzzedDataProvider& data, std::span<const Kernels* const> sets,
                             effects::EffectParams params, Routine routine) {
@@ -106,6 +121,7 @@ void require_same_over_sets(FuzzedDataProvider& data, std::span<const Kernels* c
       expected = store;
     } else {
       require_same(store == expected, effects::instruction_set_name(kernels->set));
+      if (!start.empty()) count_comparison(params.EffectOp, kernels->set);
     }
   }
 }
@@ -114,11 +130,11 @@ void require_same_over_sets(FuzzedDataProvider& data, std::span<const Kernels* c
 // family's table: any size, op code from -1 to `last_op`, colour and centre (any float
 // among them), C often within -c_limit..c_limit.
 template <class Kernels>
-void fuzz_centred_routine(FuzzedDataProvider& data, int last_op, std::int32_t c_limit,
+void fuzz_centred_routine(FuzzedDataProvider& data, std::int32_t last_op, std::int32_t c_limit,
                           void (*routine)(const effects::EffectParams&, float, float, std::int32_t, const Kernels&)) {
   const auto sets = effects::kernel_table<Kernels>().runnable();
   effects::EffectParams params = fuzz_record(data);
-  params.EffectOp = data.ConsumeIntegralInRange(-1, last_op);
+  params.EffectOp = fuzz_op(data, last_op);
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   const float A = fuzz_coordinate(data, params.PicWidth), B = fuzz_coordinate(data, params.PicHeight);
   const std::int32_t C =
@@ -177,10 +193,11 @@ void fuzz_centred_member(FuzzedDataProvider& data, Call call) {
   }
 }
 
-// A family's two halves: its routine, or its members through an engine.
+// A family's two halves: its routine, or its members through an engine; always the
+// routine when the focus pins an op code.
 inline void routine_or_members(FuzzedDataProvider& data, void (*routine)(FuzzedDataProvider&),
                                void (*members)(FuzzedDataProvider&)) {
-  (data.ConsumeBool() ? routine : members)(data);
+  (focused_code() || data.ConsumeBool() ? routine : members)(data);
 }
 
 }  // namespace effects_fuzz

@@ -11,8 +11,11 @@ namespace effects_fuzz {
 
 namespace {
 
+// Op codes 0 and 1 pick a pass; -1 and 2 are refused.
+constexpr std::int32_t kLastOp = 2;
+
 void fuzz_routine(FuzzedDataProvider& data) {
-  fuzz_centred_routine(data, 2, 100, effects::magnify_routine);
+  fuzz_centred_routine(data, kLastOp, 100, effects::magnify_routine);
 }
 
 void fuzz_member(FuzzedDataProvider& data) {
@@ -24,8 +27,11 @@ void fuzz_member(FuzzedDataProvider& data) {
   });
 }
 
+void fuzz_magnify(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
+
 }  // namespace
 
-void fuzz_magnify(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
+// Listed in fuzz_families.cpp.
+extern const FuzzFamily magnify_family{"magnify", fuzz_magnify, kLastOp};
 
 }  // namespace effects_fuzz

@@ -7,8 +7,11 @@ namespace effects_fuzz {
 
 namespace {
 
+// Op codes are fuzzed from -1 to here: refused numbers on both sides of the family's.
+constexpr std::int32_t kLastOp = last_code_and<effects::PaletteCode>(2);
+
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record(data, last_code_and<effects::PaletteCode>(2), -300, 300);
+  effects::EffectParams params = fuzz_record(data, kLastOp, -300, 300);
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   const auto A = data.ConsumeIntegral<std::uint32_t>();
   require_same_over_sets(
@@ -18,7 +21,7 @@ void fuzz_routine(FuzzedDataProvider& data) {
 
 void fuzz_members(FuzzedDataProvider& data) {
   const int width = fuzz_side(data), height = fuzz_side(data);
-  const auto op = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1, last_code_and<effects::PaletteCode>(2))
+  const auto op = data.ConsumeBool() ? data.ConsumeIntegralInRange(-1, kLastOp)
                                      : data.ConsumeIntegral<std::int32_t>();
   const auto amount = data.ConsumeIntegral<std::int16_t>();
   const auto colour = data.ConsumeIntegral<std::int32_t>();
@@ -33,8 +36,11 @@ void fuzz_members(FuzzedDataProvider& data) {
   });
 }
 
+void fuzz_palette(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_members); }
+
 }  // namespace
 
-void fuzz_palette(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_members); }
+// Listed in fuzz_families.cpp.
+extern const FuzzFamily palette_family{"palette", fuzz_palette, kLastOp};
 
 }  // namespace effects_fuzz

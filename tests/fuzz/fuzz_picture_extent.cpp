@@ -12,6 +12,8 @@
 
 namespace effects_fuzz {
 
+namespace {
+
 void fuzz_picture_extent(FuzzedDataProvider& data) {
   static const std::uint8_t bitmap_start[] = {'B', 'M'};
   static const std::uint8_t metafile_start[] = {0xD7, 0xCD, 0xC6, 0x9A};
@@ -32,5 +34,10 @@ void fuzz_picture_extent(FuzzedDataProvider& data) {
   bitmap::bmp_file_cut_short(bytes);
   runtime::placeable_metafile_cut_short(bytes);
 }
+
+}  // namespace
+
+// Listed in fuzz_families.cpp.
+extern const FuzzFamily picture_extent_family{"picture_extent", fuzz_picture_extent, std::nullopt};
 
 }  // namespace effects_fuzz

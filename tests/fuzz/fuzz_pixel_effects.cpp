@@ -11,8 +11,11 @@ namespace effects_fuzz {
 
 namespace {
 
+// Op codes are fuzzed from -1 to here: refused numbers on both sides of the family's.
+constexpr std::int32_t kLastOp = last_code_and<effects::PixelCode>(1);
+
 void fuzz_routine(FuzzedDataProvider& data) {
-  effects::EffectParams params = fuzz_record(data, last_code_and<effects::PixelCode>(1), -1, 9);
+  effects::EffectParams params = fuzz_record(data, kLastOp, -1, 9);
   const int height = params.PicHeight;
   params.EffectColor = data.ConsumeIntegral<std::uint32_t>();
   std::vector<float> table(data.ConsumeIntegralInRange(0, height + 1));
@@ -28,7 +31,7 @@ void fuzz_routine(FuzzedDataProvider& data) {
 
 void fuzz_member(FuzzedDataProvider& data) {
   const int width = fuzz_side(data), height = fuzz_side(data);
-  const auto op = data.ConsumeIntegralInRange(-1, last_code_and<effects::PixelCode>(1));
+  const auto op = data.ConsumeIntegralInRange(-1, kLastOp);
   const auto amount = data.ConsumeIntegral<std::int16_t>();
   const auto colour = data.ConsumeIntegral<std::int32_t>();
   const bool auto_draw = data.ConsumeBool();
@@ -38,8 +41,11 @@ void fuzz_member(FuzzedDataProvider& data) {
   });
 }
 
+void fuzz_pixel_effects(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
+
 }  // namespace
 
-void fuzz_pixel_effects(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
+// Listed in fuzz_families.cpp.
+extern const FuzzFamily pixel_effects_family{"pixel_effects", fuzz_pixel_effects, kLastOp};
 
 }  // namespace effects_fuzz

@@ -8,6 +8,8 @@
 
 namespace effects_fuzz {
 
+namespace {
+
 void fuzz_property_store(FuzzedDataProvider& data) {
   const std::string text = data.ConsumeRemainingBytesAsString();
   const runtime::FormProperties read = runtime::parse_form_properties(text);
@@ -19,5 +21,10 @@ void fuzz_property_store(FuzzedDataProvider& data) {
     }
   }
 }
+
+}  // namespace
+
+// Listed in fuzz_families.cpp.
+extern const FuzzFamily property_store_family{"property_store", fuzz_property_store, std::nullopt};
 
 }  // namespace effects_fuzz

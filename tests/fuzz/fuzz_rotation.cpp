@@ -7,8 +7,11 @@ namespace effects_fuzz {
 
 namespace {
 
+// Op codes 0 to 3 pick a pass; -1 and 4 are refused.
+constexpr std::int32_t kLastOp = 4;
+
 void fuzz_routine(FuzzedDataProvider& data) {
-  fuzz_centred_routine(data, 4, 1080, effects::rotation_routine);
+  fuzz_centred_routine(data, kLastOp, 1080, effects::rotation_routine);
 }
 
 void fuzz_member(FuzzedDataProvider& data) {
@@ -21,8 +24,11 @@ void fuzz_member(FuzzedDataProvider& data) {
   });
 }
 
+void fuzz_rotation(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
+
 }  // namespace
 
-void fuzz_rotation(FuzzedDataProvider& data) { routine_or_members(data, fuzz_routine, fuzz_member); }
+// Listed in fuzz_families.cpp.
+extern const FuzzFamily rotation_family{"rotation", fuzz_rotation, kLastOp};
 
 }  // namespace effects_fuzz
