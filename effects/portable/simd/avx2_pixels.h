@@ -16,7 +16,17 @@ using simd::raw;
 // Eight 32-bit results from two four-lane halves.
 inline __m256i join(__m128i low, __m128i high) { return _mm256_set_m128i(high, low); }
 
-// One colour byte of eight pixels, in 32-bit lanes.
+// The lane order of the bilinear passes' neighbours and weights: pixels 0 1 4 5 in the
+// lower 128-bit half and 2 3 6 7 in the upper one. The gathers of load_neighbours give it
+// without reshuffling, and blend_channel turns it back into pixel order with one shuffle.
+// Swapping the middle two 64-bit quarters turns pixel order into it and back.
+inline __m256i paired_order(__m256i v) { return _mm256_permute4x64_epi64(v, _MM_SHUFFLE(3, 1, 2, 0)); }
+inline __m256 paired_order(__m256 v) {
+  return _mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(v), _MM_SHUFFLE(3, 1, 2, 0)));
+}
+
+// One colour byte of eight pixels, in 32-bit lanes: the neighbours, DX and dy in paired
+// order, the result in pixel order.
 //
 // The portable blend is top = p00 + (p10 - p00) * dx, bottom likewise, and
 // v = top + (bottom - top) * dy in double. For a valid base pixel fx >= 1, so the float
@@ -43,9 +53,8 @@ inline __m256i blend_channel(__m256i p00, __m256i p10, __m256i p01, __m256i p11,
     const __m256d scaled = _mm256_add_pd(_mm256_cvtepi32_pd(t), _mm256_mul_pd(_mm256_cvtepi32_pd(d), dy[half]));
     rounded[half] = _mm256_add_pd(scaled, magic);
   }
-  // The low halves of the eight sums, in pixel order.
-  const __m256 lows = _mm256_shuffle_ps(_mm256_castpd_ps(rounded[0]), _mm256_castpd_ps(rounded[1]), _MM_SHUFFLE(2, 0, 2, 0));
-  return _mm256_permute4x64_epi64(_mm256_castps_si256(lows), _MM_SHUFFLE(3, 1, 2, 0));
+  // The low halves of the sums: pixels 0 1 4 5 and 2 3 6 7 interleave back into 0 to 7.
+  return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castpd_ps(rounded[0]), _mm256_castpd_ps(rounded[1]), _MM_SHUFFLE(2, 0, 2, 0)));
 }
 
 // Clamps blue, green and red lanes to 0..255 with saturating packs (the portable clamp
@@ -57,32 +66,29 @@ inline __m256i pack_pixels(__m256i blue, __m256i green, __m256i red) {
   return _mm256_unpacklo_epi8(pairs, _mm256_srli_si256(pairs, 8));
 }
 
-// The four source pixels of each base pixel: the pixel `index` pixels after `base`, its
-// right neighbour, and the two pixels `up` bytes further (the row above), two 8-byte
-// loads a pixel, transposed into one vector for each
-// neighbour. Plain loads beat four gathers here.
+// The four source pixels of each base pixel, in paired order: the pixel `index` pixels
+// after `base` (index in pixel order), its right neighbour, and the two pixels `up` bytes
+// further (the row above). Each pixel and its right neighbour are one 8-byte load, four
+// of them one register whose even 32-bit lanes are the left pixels and odd ones the right
+// pixels. Plain loads beat gathers here.
 inline void load_neighbours(const std::uint8_t* base, std::size_t up, __m256i index, __m256i& p00, __m256i& p10,
                             __m256i& p01, __m256i& p11) {
   alignas(32) std::int32_t at[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
-  __m128i pairs[8];  // p00 p10 p01 p11 of one pixel
-  for (int k = 0; k < 8; ++k) {
-    const std::uint8_t* lower = base + static_cast<std::size_t>(at[k]) * 4;
-    pairs[k] = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower)),
-                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + up)));
-  }
-  const __m256i r0 = _mm256_set_m128i(pairs[4], pairs[0]);
-  const __m256i r1 = _mm256_set_m128i(pairs[5], pairs[1]);
-  const __m256i r2 = _mm256_set_m128i(pairs[6], pairs[2]);
-  const __m256i r3 = _mm256_set_m128i(pairs[7], pairs[3]);
-  const __m256i low01 = _mm256_unpacklo_epi32(r0, r1);
-  const __m256i high01 = _mm256_unpackhi_epi32(r0, r1);
-  const __m256i low23 = _mm256_unpacklo_epi32(r2, r3);
-  const __m256i high23 = _mm256_unpackhi_epi32(r2, r3);
-  p00 = _mm256_unpacklo_epi64(low01, low23);
-  p10 = _mm256_unpackhi_epi64(low01, low23);
-  p01 = _mm256_unpacklo_epi64(high01, high23);
-  p11 = _mm256_unpackhi_epi64(high01, high23);
+  // Pixels first to first + 3 of the row at `row` with their right neighbours.
+  const auto pairs = [&at](const std::uint8_t* row, int first) {
+    const auto two = [&](int k) {
+      const __m128d left = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + std::size_t(at[k]) * 4)));
+      return _mm_castpd_si128(_mm_loadh_pd(left, reinterpret_cast<const double*>(row + std::size_t(at[k + 1]) * 4)));
+    };
+    return _mm256_castsi256_ps(_mm256_set_m128i(two(first + 2), two(first)));
+  };
+  const __m256 lower[2] = {pairs(base, 0), pairs(base, 4)};
+  const __m256 upper[2] = {pairs(base + up, 0), pairs(base + up, 4)};
+  p00 = _mm256_castps_si256(_mm256_shuffle_ps(lower[0], lower[1], _MM_SHUFFLE(2, 0, 2, 0)));
+  p10 = _mm256_castps_si256(_mm256_shuffle_ps(lower[0], lower[1], _MM_SHUFFLE(3, 1, 3, 1)));
+  p01 = _mm256_castps_si256(_mm256_shuffle_ps(upper[0], upper[1], _MM_SHUFFLE(2, 0, 2, 0)));
+  p11 = _mm256_castps_si256(_mm256_shuffle_ps(upper[0], upper[1], _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
 // Byte c of every pixel, zero-extended to its 32-bit lane.
@@ -92,8 +98,9 @@ inline __m256i pick_byte(char c) {
                           z, z, 12 + c, z, z, z);
 }
 
-// The blended colour bytes of eight pixels (see blend_channel), clamped and packed; dy
-// holds the weights of pixels 0 to 3 and 4 to 7.
+// The blended colour bytes of eight pixels (see blend_channel), clamped and packed in
+// pixel order; the neighbours and DX come in paired order, dy holds the weights of pixels
+// 0 1 4 5 and 2 3 6 7.
 inline __m256i blend_pixels(__m256i p00, __m256i p10, __m256i p01, __m256i p11, __m256i DX, const __m256d dy[2]) {
   return pack_pixels(blend_channel(p00, p10, p01, p11, pick_byte(0), DX, dy),
                      blend_channel(p00, p10, p01, p11, pick_byte(1), DX, dy),

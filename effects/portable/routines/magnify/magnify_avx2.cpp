@@ -1,6 +1,6 @@
 // AVX2 magnify passes: eight destination pixels a step through the per-call column
 // tables (magnify_simd_loop.h), source pixels fetched by a masked gather (nearest) or by
-// plain loads (bilinear). Columns left over at the end of a row go to the portable span
+// gathers of neighbour pairs (bilinear). Columns left over at the end of a row go to the portable span
 // code.
 //
 // Compiled with -mavx2 only (no FMA). It calls no inline code shared with files built
@@ -44,7 +44,8 @@ struct Avx2 {
     // Lanes outside read column 0 and its right neighbour instead.
     __m256i p00, p10, p01, p11;
     avx2::load_neighbours(lower, row_bytes, _mm256_and_si256(index, valid), p00, p10, p01, p11);
-    const __m256i DX = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tables.column_weight_units.data() + first));
+    const __m256i DX = avx2::paired_order(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tables.column_weight_units.data() + first)));
     const __m256d dy[2] = {weight, weight};
     const __m256i colours = avx2::blend_pixels(p00, p10, p01, p11, DX, dy);
     simd::store_colour_bytes(out, _mm256_blendv_epi8(fill, colours, valid));

@@ -58,13 +58,14 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
 
 inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
                         const double* times_S, std::uint8_t* out) {
-  // Once narrowed to floats, the coordinates are handled eight lanes at a time: fx - 1/2
-  // is exact in float wherever a base pixel can be valid (1 <= fx < 2^23), and rounds to
-  // a value whose nearest even whole number is the portable one everywhere else.
-  const __m256 fx = _mm256_set_m128(_mm256_cvtpd_ps(Terms::source_x(c, row, times_K + 4)),
-                                    _mm256_cvtpd_ps(Terms::source_x(c, row, times_K)));
-  const __m256 fy = _mm256_set_m128(_mm256_cvtpd_ps(Terms::source_y(c, row, times_S + 4)),
-                                    _mm256_cvtpd_ps(Terms::source_y(c, row, times_S)));
+  // Once narrowed to floats, the coordinates are handled eight lanes at a time, in the
+  // paired order of the neighbour loads (avx2_pixels.h): fx - 1/2 is exact in float
+  // wherever a base pixel can be valid (1 <= fx < 2^23), and rounds to a value whose
+  // nearest even whole number is the portable one everywhere else.
+  const __m256 fx = avx2::paired_order(_mm256_set_m128(_mm256_cvtpd_ps(Terms::source_x(c, row, times_K + 4)),
+                                                       _mm256_cvtpd_ps(Terms::source_x(c, row, times_K))));
+  const __m256 fy = avx2::paired_order(_mm256_set_m128(_mm256_cvtpd_ps(Terms::source_y(c, row, times_S + 4)),
+                                                       _mm256_cvtpd_ps(Terms::source_y(c, row, times_S))));
   const __m256 half_pixel = _mm256_set1_ps(0.5f);
   const __m256 base_x = _mm256_round_ps(_mm256_sub_ps(fx, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
   const __m256 base_y = _mm256_round_ps(_mm256_sub_ps(fy, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
@@ -76,16 +77,17 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   const __m256i column = _mm256_sub_epi32(_mm256_cvtps_epi32(base_x), one);
   const __m256i line = _mm256_sub_epi32(_mm256_cvtps_epi32(base_y), one);
   // The base pixel needs a right and an upper neighbour inside the picture.
-  const __m256i valid = _mm256_and_si256(below(column, _mm256_sub_epi32(c.width, one)),
-                                         below(line, _mm256_set1_epi32(s.height - 1)));
-  if (_mm256_testz_si256(valid, valid)) {
+  const __m256i valid_paired = _mm256_and_si256(below(column, _mm256_sub_epi32(c.width, one)),
+                                                below(line, _mm256_set1_epi32(s.height - 1)));
+  if (_mm256_testz_si256(valid_paired, valid_paired)) {
     simd::store_colour_bytes(out, c.fill);
     return;
   }
   // Lanes outside read pixel 0 and its neighbours instead.
-  const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column);
+  const __m256i valid = avx2::paired_order(valid_paired);
+  const __m256i index = _mm256_and_si256(avx2::paired_order(_mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column)), valid);
   __m256i p00, p10, p01, p11;
-  avx2::load_neighbours(s.source, static_cast<std::size_t>(s.width) * 4, _mm256_and_si256(index, valid), p00, p10, p01, p11);
+  avx2::load_neighbours(s.source, static_cast<std::size_t>(s.width) * 4, index, p00, p10, p01, p11);
   const __m256i colours = avx2::blend_pixels(p00, p10, p01, p11, DX, dy);
   simd::store_colour_bytes(out, _mm256_blendv_epi8(c.fill, colours, valid));
 }

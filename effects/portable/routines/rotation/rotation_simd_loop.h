@@ -15,7 +15,7 @@
 
 namespace effects {
 
-inline constexpr int rotation_tile_columns = 256;
+inline constexpr int rotation_tile_columns = 64;
 
 // Both source coordinates over Set's register (sse2_pixels.h, avx2_pixels.h), in
 // doubles: a step of `lanes` pixels takes two registers of them. The sums run in the
