@@ -1,6 +1,6 @@
 // Pixel-effects speed at 512 x 512, each sub-mode (the 3 x 3 filters Edges, Relief and
-// Emboss on every filter kernel set, the others on their one pass) against the OpenCV
-// one-thread operation of the same kind: filter2D with the sub-mode's kernel for
+// Emboss, and Swirl, on every filter kernel set, the others on their one pass) against
+// the OpenCV one-thread operation of the same kind: filter2D with the sub-mode's kernel for
 // Average, Edges, Relief and Emboss, remap to the nearest pixel for RowWave and Swirl
 // (OpenCV is given the map; the routine computes its own).
 #include <opencv2/core.hpp>
@@ -89,13 +89,15 @@ void make_maps(PixelCode code, cv::Mat& map_x, cv::Mat& map_y) {
   }
 }
 
-bool is_filter(const SubMode& mode) {
-  return mode.code == PixelCode::Edges || mode.code == PixelCode::Relief || mode.code == PixelCode::Emboss;
+// The sub-modes with a pass in every filter kernel set.
+bool has_fast_kernels(const SubMode& mode) {
+  return mode.code == PixelCode::Edges || mode.code == PixelCode::Relief || mode.code == PixelCode::Emboss ||
+         mode.code == PixelCode::Swirl;
 }
 
-// The filters run on every filter kernel set; the other sub-modes have one pass.
+// Those run on every filter kernel set; the other sub-modes have one pass.
 std::vector<const effects::FilterKernels*> kernel_sets(const SubMode& mode) {
-  if (!is_filter(mode)) return {&effects::portable_filter_kernels};
+  if (!has_fast_kernels(mode)) return {&effects::portable_filter_kernels};
   const auto all = effects::kernel_table<effects::FilterKernels>().runnable();
   return {all.begin(), all.end()};
 }
@@ -150,7 +152,7 @@ SummaryRows summary_rows(const Timings& ms) {
   SummaryRows rows;
   for (const SubMode& mode : sub_modes) {
     SummaryRow row{std::string("pixel ") + mode.name, std::string("OpenCV ") + mode.yardstick, {}, std::nullopt};
-    if (is_filter(mode)) {
+    if (has_fast_kernels(mode)) {
       row.byte_exact = fast_kernels_match<effects::FilterKernels>(
           store(), [&mode](BenchStore& s, const effects::FilterKernels& kernels) { run_mode(s, mode, kernels); });
     }

@@ -7,6 +7,6 @@
 
 namespace effects {
 
-const FilterKernels avx2_filter_kernels = FilterPasses<avx2::Set>::kernels(InstructionSet::avx2);
+const FilterKernels avx2_filter_kernels = FilterPasses<avx2::Set>::kernels(InstructionSet::avx2, Swirl_avx2);
 
 }  // namespace effects

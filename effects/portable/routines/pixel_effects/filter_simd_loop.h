@@ -91,8 +91,8 @@ void run_filter_row(const FilterRow& r, int x_first, int x_last, Filter filter, 
   if (x <= x_last) tail(r, x, x_last);
 }
 
-// The kernel set of one instruction set: each pass the loop above with one of the
-// filters, its tail the matching portable pass.
+// The kernel set of one instruction set: each filter pass the loop above with one of
+// the filters, its tail the matching portable pass; Swirl comes from its own file.
 template <class Set>
 struct FilterPasses {
   using F = Filters<Set>;
@@ -107,7 +107,9 @@ struct FilterPasses {
     run_filter_row<F>(r, x_first, x_last, F::emboss, Emboss_portable);
   }
 
-  static constexpr FilterKernels kernels(InstructionSet set) { return {set, edges, relief, emboss}; }
+  static constexpr FilterKernels kernels(InstructionSet set, SwirlPass swirl) {
+    return {set, edges, relief, emboss, swirl};
+  }
 };
 
 }  // namespace effects

@@ -6,6 +6,6 @@
 
 namespace effects {
 
-const FilterKernels sse2_filter_kernels = FilterPasses<sse2::Set>::kernels(InstructionSet::sse2);
+const FilterKernels sse2_filter_kernels = FilterPasses<sse2::Set>::kernels(InstructionSet::sse2, Swirl_sse2);
 
 }  // namespace effects

@@ -1,18 +1,17 @@
 // The pixel-effects routine. Every sub-mode reads the undo buffer and writes the work
 // buffer, addressing neighbours by fixed offsets: a row is W pixels. The 3 x 3 filters
-// come from the filter kernels (filter_kernels.h).
+// and Swirl come from the filter kernels (filter_kernels.h).
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <numbers>
 #include <optional>
 
 #include "effects/portable/engine/member_codes.h"
 #include "effects/portable/routines/pixel_effects/filter_kernels.h"
 #include "effects/portable/routines/pixel_effects/pixel_effects.h"
+#include "effects/portable/routines/pixel_effects/swirl.h"
 #include "effects/portable/engine/pixel_layout.h"
 #include "effects/portable/simd/rounding.h"
 
@@ -110,59 +109,6 @@ void RowWave(const Buffers& b, std::span<const float> table) {
   }
 }
 
-// The angle depends on the distance from the centre alone, so its cosine and sine are
-// computed once for the up to four pixels at (cx +- |dx|, cy +- |dy|); each pixel is then
-// mapped from its own dx and dy as the class does.
-void Swirl(const Buffers& b, int amount) {
-  const double R = std::max(b.width, b.height);
-  const int cx = b.width / 2;
-  const int cy = b.height / 2;
-  constexpr double pi = std::numbers::pi;
-  const double k = amount == 1 ? pi / 2 : amount == 2 ? pi : amount == 4 ? 3 * pi / 2 : 2 * pi;
-  const auto map = [&](int x, int y, double C, double S) {
-    std::uint8_t* out = b.out(x, y);
-    const double dx = x - cx;
-    const double dy = y - cy;
-    const double sx = round_half_even(dx * C - dy * S + cx);
-    const double sy = round_half_even(dx * S + dy * C + cy);
-    // The outermost columns and rows are not accepted as sources.
-    if (!(sx > 1 && sx < b.width && sy > 1 && sy < b.height)) {
-      write_colour(out, b.colour);
-      return;
-    }
-    std::memcpy(out, b.in(static_cast<int>(sx), static_cast<int>(sy)), 3);
-  };
-  const int reach_x = std::max(cx - 1, b.width - cx);
-  const int reach_y = std::max(cy - 1, b.height - cy);
-  // Angles for a block of column distances at a time, so that the rows are still
-  // written in order and wide pictures need no more than the block.
-  constexpr int block = 1024;
-  std::array<double, block> C{}, S{};
-  for (int ady = 0; ady <= reach_y; ++ady) {
-    for (int first = 0; first <= reach_x; first += block) {
-      const int count = std::min(block, reach_x - first + 1);
-      for (int i = 0; i < count; ++i) {
-        const double adx = first + i;
-        const double theta = std::sqrt(adx * adx + static_cast<double>(ady) * ady) / R * k;
-        C[static_cast<std::size_t>(i)] = static_cast<float>(std::cos(theta));
-        S[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(theta));
-      }
-      for (const int y_sign : {1, -1}) {
-        const int y = cy + y_sign * ady;
-        if (y < 1 || y > b.height || (ady == 0 && y_sign < 0)) continue;
-        for (const int x_sign : {1, -1}) {
-          for (int i = 0; i < count; ++i) {
-            const int adx = first + i;
-            const int x = cx + x_sign * adx;
-            if (x < 1 || x > b.width || (adx == 0 && x_sign < 0)) continue;
-            map(x, y, C[static_cast<std::size_t>(i)], S[static_cast<std::size_t>(i)]);
-          }
-        }
-      }
-    }
-  }
-}
-
 }  // namespace
 
 void pixel_effects_routine(const EffectParams& params, std::span<const float> wave_table) {
@@ -182,7 +128,10 @@ void pixel_effects_routine(const EffectParams& params, std::span<const float> wa
     case PixelCode::Relief: filter_interior(buffers, kernels.Relief); break;
     case PixelCode::RowWave: RowWave(buffers, wave_table); break;
     case PixelCode::Emboss: filter_interior(buffers, kernels.Emboss); break;
-    case PixelCode::Swirl: Swirl(buffers, params.EffectAmount); break;
+    case PixelCode::Swirl:
+      kernels.Swirl(swirl_setup(buffers.width, buffers.height, buffers.source, buffers.destination, buffers.colour,
+                                params.EffectAmount));
+      break;
   }
 }
 

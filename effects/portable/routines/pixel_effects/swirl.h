@@ -1,0 +1,74 @@
+#pragma once
+// Swirl, the pixel-effects routine's rotation whose angle grows with the distance from
+// the centre (arithmetic in pixel_effects.h), and the pieces its SIMD passes share with
+// the portable pass so that they compute the same doubles.
+//
+// The angle, and so its cosine and sine (a turn), depends on dx^2 + dy^2 alone, a whole
+// number. The portable pass computes a turn once for the up to four pixels at
+// (cx +- dx, cy +- dy); the SIMD passes once for every distinct dx^2 + dy^2 of the
+// picture (SwirlTurns), a third as many at 512 x 512, and then map the pixels a register
+// at a time. Everything here is built without SIMD flags, so the library calls and the
+// mapping of the columns a SIMD pass leaves over are the very code the portable pass runs.
+#include <cstdint>
+#include <memory>
+
+namespace effects {
+
+struct SwirlSetup {
+  int width;   // W >= 1
+  int height;  // H >= 1
+  const std::uint8_t* source;  // the undo buffer
+  std::uint8_t* destination;   // the work buffer
+  std::uint32_t colour;        // blue, green, red in bytes 0 to 2
+  int cx;                      // W \ 2
+  int cy;                      // H \ 2
+  double R;                    // max(W, H)
+  double k;                    // the angle at distance R
+  int reach_x;                 // max(cx - 1, W - cx), the largest |x - cx|
+  int reach_y;                 // max(cy - 1, H - cy)
+};
+
+SwirlSetup swirl_setup(int width, int height, const std::uint8_t* source, std::uint8_t* destination,
+                       std::uint32_t colour, int amount);
+
+// The cosine and sine of the angle at squared distance `distance_squared`, each rounded
+// to a float.
+struct SwirlTurn {
+  float C;
+  float S;
+};
+SwirlTurn swirl_turn(const SwirlSetup& s, double distance_squared);
+
+// Writes destination pixel (x, y) from the source point the turn (C, S) maps it to, or
+// the colour where that point is not an inner pixel.
+void swirl_pixel(const SwirlSetup& s, int x, int y, double C, double S);
+
+// The portable pass over the whole picture.
+void Swirl_portable(const SwirlSetup& s);
+
+// The turns of a picture, for the SIMD passes: one for every distinct squared distance
+// of its pixels, computed when the table is made, and from them the turns of one row
+// distance at a time. A picture whose farthest squared distance exceeds its pixel count
+// (a long strip) gets no table: empty() is then true and the portable pass serves it.
+class SwirlTurns {
+ public:
+  explicit SwirlTurns(const SwirlSetup& s);
+  ~SwirlTurns();
+  SwirlTurns(const SwirlTurns&) = delete;
+  SwirlTurns& operator=(const SwirlTurns&) = delete;
+
+  bool empty() const;
+
+  // The turns of column distances 0 to max(cx - 1, W - cx) at row distance ady, C and S
+  // side by side: distance adx's at [2 adx] and [2 adx + 1]. The row stays until the
+  // next call.
+  const float* row(int ady);
+
+ private:
+  // Out of line, as every member is, so that no SIMD file compiles their code.
+  int reach_x_;
+  std::unique_ptr<float[]> by_distance_;  // C and S of squared distance d at [2d], [2d + 1]
+  std::unique_ptr<float[]> row_;
+};
+
+}  // namespace effects

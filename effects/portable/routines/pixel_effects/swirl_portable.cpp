@@ -1,0 +1,147 @@
+// The reference Swirl and what the SIMD passes take from it: the setup, the turn of a
+// distance, the mapping of one pixel and the table of turns.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <numbers>
+#include <vector>
+
+#include "effects/portable/engine/pixel_layout.h"
+#include "effects/portable/routines/pixel_effects/swirl.h"
+#include "effects/portable/simd/rounding.h"
+
+namespace effects {
+
+SwirlSetup swirl_setup(int width, int height, const std::uint8_t* source, std::uint8_t* destination,
+                       std::uint32_t colour, int amount) {
+  constexpr double pi = std::numbers::pi;
+  const double k = amount == 1 ? pi / 2 : amount == 2 ? pi : amount == 4 ? 3 * pi / 2 : 2 * pi;
+  const int cx = width / 2;
+  const int cy = height / 2;
+  return {.width = width,
+          .height = height,
+          .source = source,
+          .destination = destination,
+          .colour = colour,
+          .cx = cx,
+          .cy = cy,
+          .R = static_cast<double>(std::max(width, height)),
+          .k = k,
+          .reach_x = std::max(cx - 1, width - cx),
+          .reach_y = std::max(cy - 1, height - cy)};
+}
+
+SwirlTurn swirl_turn(const SwirlSetup& s, double distance_squared) {
+  const double theta = std::sqrt(distance_squared) / s.R * s.k;
+  return {static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta))};
+}
+
+void swirl_pixel(const SwirlSetup& s, int x, int y, double C, double S) {
+  std::uint8_t* out = s.destination + pixel_offset(s.width, x, y);
+  const double dx = x - s.cx;
+  const double dy = y - s.cy;
+  const double sx = round_half_even(dx * C - dy * S + s.cx);
+  const double sy = round_half_even(dx * S + dy * C + s.cy);
+  // The outermost columns and rows are not accepted as sources.
+  if (!(sx > 1 && sx < s.width && sy > 1 && sy < s.height)) {
+    write_colour(out, s.colour);
+    return;
+  }
+  std::memcpy(out, s.source + pixel_offset(s.width, static_cast<int>(sx), static_cast<int>(sy)), 3);
+}
+
+namespace {
+
+// The largest table made (128 MB); pictures that would need more are left to the
+// portable pass, which needs none.
+constexpr std::int64_t most_turns = std::int64_t{1} << 24;
+
+}  // namespace
+
+// The angle shared by the up to four pixels at (cx +- |dx|, cy +- |dy|) is computed once
+// for all of them; each pixel is then mapped from its own dx and dy as the class does.
+void Swirl_portable(const SwirlSetup& s) {
+  // Angles for a block of column distances at a time, so that the rows are still
+  // written in order and wide pictures need no more than the block.
+  constexpr int block = 1024;
+  std::array<double, block> C{}, S{};
+  for (int ady = 0; ady <= s.reach_y; ++ady) {
+    for (int first = 0; first <= s.reach_x; first += block) {
+      const int count = std::min(block, s.reach_x - first + 1);
+      for (int i = 0; i < count; ++i) {
+        const double adx = first + i;
+        const SwirlTurn turn = swirl_turn(s, adx * adx + static_cast<double>(ady) * ady);
+        C[static_cast<std::size_t>(i)] = turn.C;
+        S[static_cast<std::size_t>(i)] = turn.S;
+      }
+      for (const int y_sign : {1, -1}) {
+        const int y = s.cy + y_sign * ady;
+        if (y < 1 || y > s.height || (ady == 0 && y_sign < 0)) continue;
+        for (const int x_sign : {1, -1}) {
+          for (int i = 0; i < count; ++i) {
+            const int adx = first + i;
+            const int x = s.cx + x_sign * adx;
+            if (x < 1 || x > s.width || (adx == 0 && x_sign < 0)) continue;
+            swirl_pixel(s, x, y, C[static_cast<std::size_t>(i)], S[static_cast<std::size_t>(i)]);
+          }
+        }
+      }
+    }
+  }
+}
+
+SwirlTurns::SwirlTurns(const SwirlSetup& s) : reach_x_(s.reach_x) {
+  const std::int64_t reach_x = s.reach_x;
+  const std::int64_t reach_y = s.reach_y;
+  const std::int64_t farthest = reach_x * reach_x + reach_y * reach_y;
+  // farthest >= (W^2 + H^2) / 4 >= W * H / 2: below most_turns, every pixel index and
+  // squared distance of the picture fits in 32 bits.
+  if (farthest >= std::int64_t{s.width} * s.height || farthest >= most_turns) return;
+  const std::size_t entries = static_cast<std::size_t>(farthest) + 1;
+  // Which squared distances occur, as bits: a small array, so marking them all costs
+  // little next to the turns it saves.
+  std::vector<std::uint64_t> occurs;
+  try {
+    occurs.resize((entries + 63) / 64);
+    by_distance_ = std::make_unique_for_overwrite<float[]>(2 * entries);
+    row_ = std::make_unique_for_overwrite<float[]>(2 * (static_cast<std::size_t>(reach_x) + 1));
+  } catch (const std::bad_alloc&) {
+    by_distance_.reset();  // the portable pass needs no table
+    return;
+  }
+  for (std::int64_t ady = 0; ady <= reach_y; ++ady) {
+    for (std::int64_t adx = 0; adx <= reach_x; ++adx) {
+      const auto d = static_cast<std::size_t>(adx * adx + ady * ady);
+      occurs[d / 64] |= std::uint64_t{1} << (d % 64);
+    }
+  }
+  for (std::size_t word = 0; word < occurs.size(); ++word) {
+    for (std::uint64_t bits = occurs[word]; bits != 0; bits &= bits - 1) {
+      const std::size_t d = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      // Whole numbers this small are exact in double: the very argument the portable
+      // pass forms from adx and ady.
+      const SwirlTurn turn = swirl_turn(s, static_cast<double>(d));
+      by_distance_[2 * d] = turn.C;
+      by_distance_[2 * d + 1] = turn.S;
+    }
+  }
+}
+
+SwirlTurns::~SwirlTurns() = default;
+
+bool SwirlTurns::empty() const { return by_distance_ == nullptr; }
+
+const float* SwirlTurns::row(int ady) {
+  for (int adx = 0; adx <= reach_x_; ++adx) {
+    const auto d = static_cast<std::size_t>(adx * adx + ady * ady);
+    std::memcpy(&row_[2 * static_cast<std::size_t>(adx)], &by_distance_[2 * d], 2 * sizeof(float));
+  }
+  return row_.get();
+}
+
+}  // namespace effects

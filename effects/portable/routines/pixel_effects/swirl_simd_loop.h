@@ -1,0 +1,184 @@
+#pragma once
+// The loop of the SIMD Swirl passes, shared by their source files. As in the portable
+// pass, the four pixels at (cx +- adx, cy +- ady) share one turn; here they share its
+// products as well, a register of column distances at a time, with the turns of each row
+// distance from SwirlTurns (swirl.h). The portable mapping takes the column distances
+// left over.
+//
+// Faster, not different. The portable pass forms dx * C - dy * S + cx and
+// dx * S + dy * C + cy in doubles. With a = adx, b = ady (whole numbers, so exact) and
+// u = aC - bS, v = aC + bS, p = aS + bC, q = bC - aS, the four pixels' sums before the
+// centre is added are exactly
+//   (+a, +b): u, p    (-a, +b): -v, q    (+a, -b): v, -q    (-a, -b): -u, -p
+// because rounding to nearest commutes with negation: (-a)C = -(aC), x - (-y) = x + y.
+// Only a sum of zero may come out with the other sign, and adding the centre, a whole
+// number (+0 when zero), gives the same value for both. Every lane runs the same
+// operations in this order, without fused multiply-add (the files are built without
+// it). Rounding goes
+// straight to 32-bit integers, halves to even: wherever the rounded value is an accepted
+// coordinate it equals the portable one, and everything else comes out outside there too.
+//
+// Include only from a SIMD source file. Everything here is a template instantiated with
+// types of that file's instruction set only, so no code compiled for one instruction set
+// is shared with another file. Set is the file's register (sse2_pixels.h, avx2_pixels.h)
+// with two operations of its own:
+//   whole(low, high)                      both registers of doubles rounded to integers
+//   fetch(source, index, inside, colour)  the pixels at `index` where `inside`, else colour
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "effects/portable/routines/pixel_effects/swirl.h"
+#include "effects/portable/simd/simd_vectors.h"
+
+namespace effects {
+
+template <class Set>
+struct SwirlLanes {
+  using Doubles = typename Set::Doubles;
+  using Ints = simd::IntLanes<sizeof(Doubles)>;
+  using Unsigned = simd::PixelLanes<sizeof(Doubles)>;
+  static constexpr int lanes = sizeof(Doubles) / 4;  // column distances a step: two registers of doubles
+  static constexpr int half = lanes / 2;
+  using Pairs = typename simd::VectorOf<float, sizeof(Doubles)>::type;  // the turns of half the lanes
+
+  // Every second float of `pairs` from `first` on, widened (exactly) to doubles.
+  template <std::size_t first, std::size_t... I>
+  [[gnu::always_inline]] static Doubles every_second(Pairs pairs, std::index_sequence<I...>) {
+    return __builtin_convertvector(__builtin_shufflevector(pairs, pairs, (first + 2 * I)...), Doubles);
+  }
+
+  template <std::size_t... I>
+  [[gnu::always_inline]] static Ints reversed(Ints v, std::index_sequence<I...>) {
+    return __builtin_shufflevector(v, v, (lanes - 1 - I)...);
+  }
+
+  // The products of one register of column distances a .. a + lanes - 1 at one row
+  // distance, in the four sums named above, two registers each.
+  struct Sums {
+    Doubles u[2], v[2], p[2], q[2];
+  };
+
+  static Sums sums(const float* turns, int a, Doubles b) {
+    Sums s;
+    for (int h = 0; h < 2; ++h) {
+      const Pairs pairs = simd::load<Pairs>(turns + 2 * (a + half * h));
+      const Doubles C = every_second<0>(pairs, std::make_index_sequence<half>());
+      const Doubles S = every_second<1>(pairs, std::make_index_sequence<half>());
+      const Doubles adx = simd::broadcast<Doubles>(static_cast<double>(a + half * h)) + simd::counting<Doubles>();
+      const Doubles aC = adx * C, bS = b * S, aS = adx * S, bC = b * C;
+      s.u[h] = aC - bS;
+      s.v[h] = aC + bS;
+      s.p[h] = aS + bC;
+      s.q[h] = bC - aS;
+    }
+    return s;
+  }
+
+  struct Constants {
+    explicit Constants(const SwirlSetup& s)
+        : cx(simd::broadcast<Doubles>(static_cast<double>(s.cx))),
+          cy(simd::broadcast<Doubles>(static_cast<double>(s.cy))),
+          width(simd::broadcast<Ints>(s.width)),
+          height(simd::broadcast<Ints>(s.height)),
+          colour(simd::broadcast<Ints>(static_cast<std::int32_t>(s.colour))) {}
+
+    Doubles cx, cy;
+    Ints width, height, colour;
+  };
+
+  // The source pixels of the sums x_sum + cx, y_sum + cy, in the lanes' order.
+  static Ints pixels(const SwirlSetup& s, const Constants& c, const Doubles x_sum[2], const Doubles y_sum[2]) {
+    const Ints X = Set::whole(x_sum[0] + c.cx, x_sum[1] + c.cx);
+    const Ints Y = Set::whole(y_sum[0] + c.cy, y_sum[1] + c.cy);
+    // The outermost columns and rows are not accepted as sources.
+    const Ints inside = (X > 1) & (X < c.width) & (Y > 1) & (Y < c.height);
+    // Unsigned, so that lanes outside wrap instead of overflowing; fetch skips them.
+    const Unsigned index = (simd::as<Unsigned>(Y) - 1u) * simd::as<Unsigned>(c.width) + (simd::as<Unsigned>(X) - 1u);
+    return Set::fetch(s.source, simd::as<Ints>(index), inside, c.colour);
+  }
+
+  // Writes the quadrant's pixels at column distances a .. a + lanes - 1.
+  static void quadrant_step(const SwirlSetup& s, const Constants& c, const Sums& sums, bool up, bool right, int a,
+                            std::uint8_t* row) {
+    Doubles x_sum[2], y_sum[2];
+    for (int h = 0; h < 2; ++h) {
+      if (right) {
+        x_sum[h] = up ? sums.u[h] : sums.v[h];
+        y_sum[h] = up ? sums.p[h] : -sums.q[h];
+      } else {
+        x_sum[h] = up ? -sums.v[h] : -sums.u[h];
+        y_sum[h] = up ? sums.q[h] : -sums.p[h];
+      }
+    }
+    const Ints found = pixels(s, c, x_sum, y_sum);
+    if (right) {
+      simd::store_colour_bytes(row + static_cast<std::size_t>(s.cx + a - 1) * 4, found);
+    } else {
+      // Lane i is column cx - a - i: reversed, the lanes run left to right.
+      simd::store_colour_bytes(row + static_cast<std::size_t>(s.cx - a - lanes) * 4,
+                               reversed(found, std::make_index_sequence<lanes>()));
+    }
+  }
+};
+
+// One of the up to four quadrants at a row distance: its destination row, above the
+// centre row (or on it) or below, its columns right of the centre (or on it) or left,
+// and their column distances.
+struct SwirlQuadrant {
+  int y;
+  bool up;
+  bool right;
+  int first;
+  int last;
+};
+
+// The whole picture, row distance by row distance; a picture that gets no table of
+// turns takes the portable pass.
+template <class Set>
+void run_swirl(const SwirlSetup& s) {
+  SwirlTurns table(s);
+  if (table.empty()) {
+    Swirl_portable(s);
+    return;
+  }
+  using L = SwirlLanes<Set>;
+  const typename L::Constants c(s);
+  const std::size_t row_bytes = static_cast<std::size_t>(s.width) * 4;
+  // Column distances 0 .. W - cx right of the centre (from 1 when cx is 0, at W = 1) and
+  // 0 .. cx - 1 left of it: the left side writes the centre column again, with the same
+  // bytes, so that both sides start at 0. Rows likewise, but each written once.
+  const int right_first = s.cx >= 1 ? 0 : 1;
+  for (int ady = 0; ady <= s.reach_y; ++ady) {
+    SwirlQuadrant quadrants[4];
+    int count = 0;
+    for (const bool up : {true, false}) {
+      const int y = up ? s.cy + ady : s.cy - ady;
+      if (y < 1 || y > s.height || (!up && ady == 0)) continue;
+      quadrants[count++] = {y, up, true, right_first, s.width - s.cx};
+      quadrants[count++] = {y, up, false, 0, s.cx - 1};
+    }
+    const float* turns = table.row(ady);
+    const auto b = simd::broadcast<typename L::Doubles>(static_cast<double>(ady));
+    // Registers of column distances that lie wholly within a quadrant that starts at 0.
+    for (int a = 0; a + L::lanes - 1 <= s.reach_x; a += L::lanes) {
+      const typename L::Sums sums = L::sums(turns, a, b);
+      for (int i = 0; i < count; ++i) {
+        const SwirlQuadrant& q = quadrants[i];
+        if (q.first != 0 || a + L::lanes - 1 > q.last) continue;
+        L::quadrant_step(s, c, sums, q.up, q.right, a, s.destination + static_cast<std::size_t>(q.y - 1) * row_bytes);
+      }
+    }
+    // What the registers left over, quadrant by quadrant.
+    for (int i = 0; i < count; ++i) {
+      const SwirlQuadrant& q = quadrants[i];
+      const int covered = q.first == 0 ? (q.last + 1) / L::lanes * L::lanes : 0;
+      for (int adx = covered > q.first ? covered : q.first; adx <= q.last; ++adx) {
+        const std::size_t at = 2 * static_cast<std::size_t>(adx);
+        swirl_pixel(s, q.right ? s.cx + adx : s.cx - adx, q.y, turns[at], turns[at + 1]);
+      }
+    }
+  }
+}
+
+}  // namespace effects
