@@ -55,7 +55,8 @@ BenchStore& store() {
 void restore(BenchStore& s) { std::memcpy(s.buffer(2), s.buffer(1), BenchStore::buffer_bytes()); }
 
 bool has_fast_paths(ColourKeyCode code) {
-  return code == ColourKeyCode::HorizontalLines || code == ColourKeyCode::VerticalLines || code == ColourKeyCode::DotGrid;
+  return code == ColourKeyCode::HorizontalLines || code == ColourKeyCode::VerticalLines || code == ColourKeyCode::DotGrid ||
+         code == ColourKeyCode::KeyGlow || code == ColourKeyCode::RingBurst;
 }
 
 // The sets a sub-mode is timed with: every runnable one where it has fast paths.

@@ -3,13 +3,17 @@
 // every code from -1 to 10, amounts below 1, around the vector widths and beyond the picture. The
 // routine works in place, so each run starts from the same random store, whose other buffers,
 // fourth bytes and the guard bytes around it must come out as the portable run leaves them.
+// KeyGlow and RingBurst have cases of their own, with key pixels planted in the work buffer.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "effects/portable/engine/pixel_layout.h"
 #include "effects/portable/routines/colour_key/colour_key.h"
 #include "tests/native/effects/fast_path_cases.h"
 #include "tests/native/effects/kernel_expectations.h"
@@ -28,6 +32,8 @@ struct Case {
   std::uint32_t colour;
   float A;
   float B;
+  int key_in = 0;   // about one pixel in key_in of the work buffer holds the key; 0 none
+  int near_in = 0;  // and one in near_in is one step off it in one channel
 };
 
 std::string describe(int number, const Case& c) {
@@ -59,9 +65,77 @@ Case make_case(int number) {
   return c;
 }
 
+// Sides for the glow and burst cases: 1 x 1, 1 x N and odd sides, small enough for dense keys.
+int glow_burst_side(std::mt19937& random) {
+  const int side = random_side(random);
+  return side > 40 ? side / 2 + 1 : side;
+}
+
+// KeyGlow (4) or RingBurst (9) on a work buffer with keys dense or sparse, and pixels one
+// step off the key, which a glow may blend onto it: the passes must test them in the
+// portable order. Reaches from 1 up to beyond the picture, weights as the member passes
+// them or any float, centres as random_centre gives them.
+Case make_glow_burst_case(int number) {
+  std::mt19937 random(static_cast<std::uint32_t>(number));
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  Case c{};
+  c.width = glow_burst_side(random);
+  c.height = pick(0, 7) == 0 ? 1 : glow_burst_side(random);
+  const bool glow = pick(0, 1) == 0;
+  c.op = glow ? 4 : 9;
+  switch (pick(0, 7)) {
+    case 0:
+      c.amount = pick(-2, 0);
+      break;
+    case 1:
+      c.amount = pick(18, 32767);  // a reach of 10 or more, or rings beyond any picture here
+      break;
+    default:
+      c.amount = glow ? pick(0, 17) : pick(1, 3);
+      break;
+  }
+  c.colour = static_cast<std::uint32_t>(random()) & (pick(0, 7) == 0 ? 0xFFFFFFFFu : 0x00FFFFFFu);
+  if (glow) {
+    c.A = 0.9f;
+    c.B = 0.1f;
+    if (pick(0, 3) == 0) {
+      const float odd[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -0.0f,
+                           std::numeric_limits<float>::max(), 0.5f, 1.5f, -0.25f};
+      c.A = pick(0, 1) ? odd[pick(0, 6)] : std::uniform_real_distribution<float>(-1, 2)(random);
+      c.B = pick(0, 1) ? odd[pick(0, 6)] : std::uniform_real_distribution<float>(-1, 1)(random);
+    }
+  } else {
+    random_centre(random, c.width, c.height, c.A, c.B);
+  }
+  const int densities[] = {0, 1, 2, 3, 7, 50, 400};
+  c.key_in = densities[pick(0, 6)];
+  c.near_in = pick(0, 1) ? densities[pick(0, 6)] : 0;
+  return c;
+}
+
+// The key and the pixels one step off it, planted in the work buffer as `c` says.
+void plant_keys(const Case& c, std::uint8_t* work, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  const std::uint32_t key_bytes = effects::colour_as_pixel_bytes(c.colour);
+  const std::size_t pixels = static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height);
+  for (std::size_t i = 0; i < pixels; ++i) {
+    std::uint8_t* pixel = work + 4 * i;
+    const bool key = c.key_in > 0 && random() % static_cast<unsigned>(c.key_in) == 0;
+    const bool near = !key && c.near_in > 0 && random() % static_cast<unsigned>(c.near_in) == 0;
+    if (!key && !near) continue;
+    for (int b = 0; b < 3; ++b) pixel[b] = static_cast<std::uint8_t>(key_bytes >> (8 * b));
+    if (near) {
+      std::uint8_t& channel = pixel[random() % 3];
+      channel = static_cast<std::uint8_t>(channel + (random() % 2 ? 1 : -1));
+    }
+  }
+}
+
 // The whole store with its guard bytes, after the routine.
 std::vector<std::uint8_t> run(const Case& c, const ColourKeyKernels& kernels, std::uint32_t seed) {
   std::vector<std::uint8_t> memory = between_guards(random_picture(c.width, 3 * c.height, seed));
+  const std::size_t buffer_bytes = 4 * static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height);
+  plant_keys(c, memory.data() + guard_bytes + buffer_bytes, seed);
   effects::EffectParams params;
   params.PicWidth = c.width;
   params.PicHeight = c.height;
@@ -81,6 +155,24 @@ TEST_P(FastColourKey, GivesThePortableBytes) {
     const auto expected = run(c, effects::portable_colour_key_kernels, number);
     const auto actual = run(c, *kernels_, number);
     ASSERT_NO_FATAL_FAILURE(expect_same_store(actual, expected, describe(number, c)));
+  }
+}
+
+// Under Wine the same cases run far slower; a tenth of them still draws every kind.
+#ifdef _WIN32
+constexpr int glow_burst_cases = 300;
+#else
+constexpr int glow_burst_cases = 3000;
+#endif
+
+TEST_P(FastColourKey, GlowAndBurstGiveThePortableBytes) {
+  for (int number = 1; number <= glow_burst_cases; ++number) {
+    const Case c = make_glow_burst_case(number);
+    const auto expected = run(c, effects::portable_colour_key_kernels, number);
+    const auto actual = run(c, *kernels_, number);
+    ASSERT_NO_FATAL_FAILURE(expect_same_store(actual, expected,
+                                              describe(number, c) + ", keys 1 in " + std::to_string(c.key_in) +
+                                                  ", near keys 1 in " + std::to_string(c.near_in)));
   }
 }
 

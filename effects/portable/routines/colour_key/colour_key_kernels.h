@@ -1,7 +1,7 @@
 #pragma once
-// The colour-key routine's line passes and their table, kernel_table<ColourKeyKernels>().
+// The colour-key routine's passes and their table, kernel_table<ColourKeyKernels>().
 //
-// A pass paints, in a picture of `width` x `height` pixels from `pixels` on (layout:
+// A line pass paints, in a picture of `width` x `height` pixels from `pixels` on (layout:
 // pixel_layout.h), rows H, H - row_step, ... above 0, and in each of them columns W, W -
 // column_step, ... above 0: bytes 0 to 2 of each such pixel take `colour`'s bytes 0 to 2 (as
 // colour_as_pixel_bytes makes them), the fourth byte keeps what it had. Steps of 1 paint every row
@@ -29,19 +29,77 @@ struct Lines {
 
 using LinesPass = void (*)(const Lines& lines);
 
+// KeyGlow: in rows reach + 1 to H - reach, columns reach + 1 to W - reach, each pixel whose
+// colour number (blue * 65536 + green * 256 + red) is `key` has its square of side 2 * reach + 1
+// blended towards `colour` (as colour_as_pixel_bytes makes it) with the glow_weight of each
+// pixel's ring. Pixels are tested in scan order, rows then columns upwards, each test seeing
+// every earlier blend.
+struct Glow {
+  std::uint8_t* pixels;
+  int width;
+  int height;
+  std::uint32_t key;     // EffectColor, whole: with a nonzero top byte no pixel matches
+  std::uint32_t colour;
+  int reach;             // at least 1
+  float A;
+  float B;
+};
+
+// The weight of ring d (0 the key pixel, reach the outermost) of a glow square. This and
+// ring_factor are built without SIMD flags, for every pass to call.
+float glow_weight(const Glow& glow, int d);
+
+// RingBurst: rings first_ring to last_ring of `rings` about (centre_x, centre_y); point g of
+// ring j lies at (sine[g] * j + centre_x, cosine[g] * j + centre_y) rounded, g from 359 down to
+// 1, and multiplies the channels of the pixel there by ring_factor, a channel above 255
+// taking `colour`'s. The tables hold sin and cos of g degrees (as the routine computes them)
+// at 1 to 359, and a number at 0 that no pass uses, so that vectors may read from 0.
+struct Burst {
+  std::uint8_t* pixels;
+  int width;
+  int height;
+  std::uint32_t colour;
+  double centre_x;       // finite
+  double centre_y;
+  const double* sine;
+  const double* cosine;
+  long long first_ring;  // at least 1; none when above last_ring
+  long long last_ring;   // at most rings
+  long long rings;       // 24 * EffectAmount, at least 24
+};
+
+// Ring j's factor, from about 2 for the first ring down to 1 for the last.
+double ring_factor(long long j, long long rings);
+
+using GlowPass = void (*)(const Glow& glow);
+using BurstPass = void (*)(const Burst& burst);
+
 struct ColourKeyKernels {
   InstructionSet set;
   LinesPass paint_lines;
+  GlowPass key_glow;
+  BurstPass ring_burst;
 };
 
 void paint_lines_portable(const Lines& lines);
+void key_glow_portable(const Glow& glow);
+void ring_burst_portable(const Burst& burst);
 
-inline constexpr ColourKeyKernels portable_colour_key_kernels{InstructionSet::portable, paint_lines_portable};
+inline constexpr ColourKeyKernels portable_colour_key_kernels{
+    .set = InstructionSet::portable,
+    .paint_lines = paint_lines_portable,
+    .key_glow = key_glow_portable,
+    .ring_burst = ring_burst_portable,
+};
 
 #if VORTELO_EFFECTS_SSE2
+void key_glow_sse2(const Glow& glow);
+void ring_burst_sse2(const Burst& burst);
 extern const ColourKeyKernels sse2_colour_key_kernels;
 #endif
 #if VORTELO_EFFECTS_AVX2
+void key_glow_avx2(const Glow& glow);
+void ring_burst_avx2(const Burst& burst);
 extern const ColourKeyKernels avx2_colour_key_kernels;
 #endif
 

@@ -42,6 +42,13 @@ struct Work {
   }
 };
 
+// `key` is also the colour the pixels are drawn or blended with.
+Work work_of(std::uint8_t* pixels, int width, int height, std::uint32_t key) {
+  const std::uint32_t colour = colour_as_pixel_bytes(key);
+  return {width, height, pixels, key,
+          {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8), static_cast<std::uint8_t>(colour >> 16)}};
+}
+
 // The whole-number place a fraction picks among `count`, or 0 below 1.
 int speckle_place(float fraction, int count) {
   const double place = round_half_even(static_cast<double>(fraction) * count + 1);
@@ -66,18 +73,8 @@ int reach(int a) {
   return r == 5 ? 4 : r;
 }
 
-void KeyGlow(const Work& w, int r, float A, float B) {
-  for (int y = r + 1; y <= w.height - r; ++y) {
-    for (int x = r + 1; x <= w.width - r; ++x) {
-      if (!w.is_key(x, y)) continue;
-      for (int dy = -r; dy <= r; ++dy) {
-        for (int dx = -r; dx <= r; ++dx) {
-          const int d = std::max(std::abs(dx), std::abs(dy));
-          w.blend(x + dx, y + dy, narrow_to_float(A - static_cast<double>(B) * (r - d)));
-        }
-      }
-    }
-  }
+void KeyGlow(const Work& w, int r, float A, float B, GlowPass key_glow) {
+  key_glow({w.pixels, w.width, w.height, w.key, colour_as_pixel_bytes(w.key), r, A, B});
 }
 
 // The step from a key pixel towards its trail.
@@ -121,7 +118,7 @@ Span distances(const Work& w, double cx, double cy) {
   return {std::hypot(gap_x, gap_y), std::hypot(far_x, far_y)};
 }
 
-void RingBurst(const Work& w, int a, float A, float B) {
+void RingBurst(const Work& w, int a, float A, float B, BurstPass ring_burst) {
   if (a < 1) return;
   const double cx = A;
   const double cy = w.height - static_cast<double>(B);
@@ -136,35 +133,59 @@ void RingBurst(const Work& w, int a, float A, float B) {
   // rings wholly outside the picture are skipped; they would change nothing.
   const Span span = distances(w, cx, cy);
   const long long rings = 24LL * a;
-  for (long long j = 1; j <= rings; ++j) {
-    if (j + 1 < span.nearest) continue;
-    if (j - 1 > span.farthest) break;
-    const double m = narrow_to_float(2 - static_cast<double>(j) / rings);
-    for (int g = 359; g >= 1; --g) {
-      const double x = round_half_even(sine[static_cast<std::size_t>(g)] * j + cx);
-      const double y = round_half_even(cosine[static_cast<std::size_t>(g)] * j + cy);
-      if (!(x >= 1 && x <= w.width && y >= 1 && y <= w.height)) continue;
-      std::uint8_t* pixel = w.at(static_cast<int>(x), static_cast<int>(y));
-      for (int c = 0; c < 3; ++c) {
-        const double v = round_half_even(pixel[c] * m);
-        pixel[c] = v > 255 ? w.colour[c] : static_cast<std::uint8_t>(v);
+  // The rings that can meet a pixel: from the first whose outer edge reaches the nearest
+  // pixel centre to the last whose inner edge does not pass the farthest one.
+  const double first = std::max(1.0, std::ceil(span.nearest) - 1);
+  const double last = std::min(static_cast<double>(rings), std::floor(span.farthest) + 1);
+  if (first > last) return;
+  ring_burst({w.pixels, w.width, w.height, colour_as_pixel_bytes(w.key), cx, cy, sine.data(), cosine.data(),
+              static_cast<long long>(first), static_cast<long long>(last), rings});
+}
+
+}  // namespace
+
+float glow_weight(const Glow& glow, int d) {
+  return narrow_to_float(glow.A - static_cast<double>(glow.B) * (glow.reach - d));
+}
+
+double ring_factor(long long j, long long rings) { return narrow_to_float(2 - static_cast<double>(j) / rings); }
+
+void key_glow_portable(const Glow& glow) {
+  const Work w = work_of(glow.pixels, glow.width, glow.height, glow.key);
+  const int r = glow.reach;
+  for (int y = r + 1; y <= w.height - r; ++y) {
+    for (int x = r + 1; x <= w.width - r; ++x) {
+      if (!w.is_key(x, y)) continue;
+      for (int dy = -r; dy <= r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+          w.blend(x + dx, y + dy, glow_weight(glow, std::max(std::abs(dx), std::abs(dy))));
+        }
       }
     }
   }
 }
 
-}  // namespace
+void ring_burst_portable(const Burst& burst) {
+  for (long long j = burst.first_ring; j <= burst.last_ring; ++j) {
+    const double m = ring_factor(j, burst.rings);
+    for (int g = 359; g >= 1; --g) {
+      const double x = round_half_even(burst.sine[g] * j + burst.centre_x);
+      const double y = round_half_even(burst.cosine[g] * j + burst.centre_y);
+      if (!(x >= 1 && x <= burst.width && y >= 1 && y <= burst.height)) continue;
+      std::uint8_t* pixel = burst.pixels + pixel_offset(burst.width, static_cast<int>(x), static_cast<int>(y));
+      for (int c = 0; c < 3; ++c) {
+        const double v = round_half_even(pixel[c] * m);
+        pixel[c] = v > 255 ? static_cast<std::uint8_t>(burst.colour >> (8 * c)) : static_cast<std::uint8_t>(v);
+      }
+    }
+  }
+}
 
 void colour_key_routine(const EffectParams& params, float A, float B, const ColourKeyKernels& kernels) {
   if (params.PicWidth < 1 || params.PicHeight < 1) return;
   const std::size_t buffer_bytes = static_cast<std::size_t>(params.PicWidth) * 4 * static_cast<std::size_t>(params.PicHeight);
   const std::uint32_t colour = colour_as_pixel_bytes(params.EffectColor);
-  const Work work{params.PicWidth,
-                  params.PicHeight,
-                  params.PixelBase + buffer_bytes,
-                  params.EffectColor,
-                  {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
-                   static_cast<std::uint8_t>(colour >> 16)}};
+  const Work work = work_of(params.PixelBase + buffer_bytes, params.PicWidth, params.PicHeight, params.EffectColor);
   const int a = params.EffectAmount;
   // Every number the family does not know runs RingBurst.
   switch (code_of_number<ColourKeyCode>(params.EffectOp).value_or(ColourKeyCode::RingBurst)) {
@@ -173,7 +194,7 @@ void colour_key_routine(const EffectParams& params, float A, float B, const Colo
     case ColourKeyCode::VerticalLines: lines_or_grid(work, false, true, a, colour, kernels.paint_lines); break;
     case ColourKeyCode::DotGrid: lines_or_grid(work, true, true, a, colour, kernels.paint_lines); break;
     case ColourKeyCode::KeyGlow:
-      if (a >= 0) KeyGlow(work, reach(a), A, B);
+      if (a >= 0) KeyGlow(work, reach(a), A, B, kernels.key_glow);
       break;
     case ColourKeyCode::TrailUp:
       if (a >= 0) trail(work, {0, 1}, reach(a), A, B);
@@ -187,7 +208,7 @@ void colour_key_routine(const EffectParams& params, float A, float B, const Colo
     case ColourKeyCode::TrailRight:
       if (a >= 0) trail(work, {1, 0}, reach(a), A, B);
       break;
-    case ColourKeyCode::RingBurst: RingBurst(work, a, A, B); break;
+    case ColourKeyCode::RingBurst: RingBurst(work, a, A, B, kernels.ring_burst); break;
   }
 }
 

@@ -6,6 +6,12 @@
 
 namespace effects {
 
-const ColourKeyKernels avx2_colour_key_kernels = LinePasses<avx2::Set>::kernels(InstructionSet::avx2);
+// The family's AVX2 set: these lines and the glow and burst passes of glow_burst_avx2.cpp.
+const ColourKeyKernels avx2_colour_key_kernels{
+    .set = InstructionSet::avx2,
+    .paint_lines = LinePasses<avx2::Set>::paint_lines,
+    .key_glow = key_glow_avx2,
+    .ring_burst = ring_burst_avx2,
+};
 
 }  // namespace effects

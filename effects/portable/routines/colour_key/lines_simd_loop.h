@@ -60,8 +60,6 @@ struct LinePasses {
       }
     }
   }
-
-  static constexpr ColourKeyKernels kernels(InstructionSet set) { return {set, paint_lines}; }
 };
 
 }  // namespace effects
