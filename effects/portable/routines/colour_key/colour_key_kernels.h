@@ -1,5 +1,5 @@
 #pragma once
-// The colour-key routine's line passes and their table, kernel_table<ColourKeyKernels>().
+// The colour-key routine's line and trail passes and their table, kernel_table<ColourKeyKernels>().
 //
 // A pass paints, in a picture of `width` x `height` pixels from `pixels` on (layout:
 // pixel_layout.h), rows H, H - row_step, ... above 0, and in each of them columns W, W -
@@ -29,20 +29,54 @@ struct Lines {
 
 using LinesPass = void (*)(const Lines& lines);
 
+// A trail pass scans the picture by rows from the bottom, each from its first column, and blends
+// the `reach` pixels beyond every key pixel in the direction of the step towards the key colour,
+// the farthest first with weight A - B and each nearer one B less (colour_key.h). It works in
+// place: a key test sees every blend made before it, so the scan's order is part of the result.
+// The scan covers only key pixels whose whole trail lies inside the picture.
+struct Trail {
+  std::uint8_t* pixels;
+  int width;
+  int height;
+  int step_x;  // one step is 1 or -1, the other 0; y counts up from the bottom row
+  int step_y;
+  int reach;   // at least 1
+  float A;
+  float B;
+  std::uint32_t key;  // EffectColor, whole: also the colour blended towards
+};
+
+// The key pixels a trail pass scans, 1-based and inclusive; empty when first > last.
+struct TrailScan {
+  int first_x;
+  int last_x;
+  int first_y;
+  int last_y;
+};
+
+TrailScan trail_scan(const Trail& trail);
+
+using TrailPass = void (*)(const Trail& trail);
+
 struct ColourKeyKernels {
   InstructionSet set;
   LinesPass paint_lines;
+  TrailPass paint_trail;
 };
 
 void paint_lines_portable(const Lines& lines);
+void paint_trail_portable(const Trail& trail);
 
-inline constexpr ColourKeyKernels portable_colour_key_kernels{InstructionSet::portable, paint_lines_portable};
+inline constexpr ColourKeyKernels portable_colour_key_kernels{InstructionSet::portable, paint_lines_portable,
+                                                              paint_trail_portable};
 
 #if VORTELO_EFFECTS_SSE2
 extern const ColourKeyKernels sse2_colour_key_kernels;
+void paint_trail_sse2(const Trail& trail);
 #endif
 #if VORTELO_EFFECTS_AVX2
 extern const ColourKeyKernels avx2_colour_key_kernels;
+void paint_trail_avx2(const Trail& trail);
 #endif
 
 }  // namespace effects

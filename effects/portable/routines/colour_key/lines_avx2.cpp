@@ -6,6 +6,6 @@
 
 namespace effects {
 
-const ColourKeyKernels avx2_colour_key_kernels = LinePasses<avx2::Set>::kernels(InstructionSet::avx2);
+const ColourKeyKernels avx2_colour_key_kernels = LinePasses<avx2::Set>::kernels(InstructionSet::avx2, paint_trail_avx2);
 
 }  // namespace effects

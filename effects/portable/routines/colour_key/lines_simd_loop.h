@@ -61,7 +61,10 @@ struct LinePasses {
     }
   }
 
-  static constexpr ColourKeyKernels kernels(InstructionSet set) { return {set, paint_lines}; }
+  // The set's kernels, with its trail pass (trails_simd_loop.h).
+  static constexpr ColourKeyKernels kernels(InstructionSet set, TrailPass paint_trail) {
+    return {set, paint_lines, paint_trail};
+  }
 };
 
 }  // namespace effects

@@ -5,6 +5,6 @@
 
 namespace effects {
 
-const ColourKeyKernels sse2_colour_key_kernels = LinePasses<sse2::Set>::kernels(InstructionSet::sse2);
+const ColourKeyKernels sse2_colour_key_kernels = LinePasses<sse2::Set>::kernels(InstructionSet::sse2, paint_trail_sse2);
 
 }  // namespace effects
