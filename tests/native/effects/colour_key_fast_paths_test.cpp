@@ -1,6 +1,7 @@
 // Every fast colour-key kernel set the processor supports, held byte for byte to the portable one
 // over numbered random cases: sizes from 1 x 1 and 1 x N up, odd widths around the vector widths,
-// every code from -1 to 10, amounts below 1, around the vector widths and beyond the picture. The
+// every code from -1 to 10, amounts below 1, around the vector widths and beyond the picture,
+// pictures that start between pixel boundaries, and the trails on pictures dense with key pixels. The
 // routine works in place, so each run starts from the same random store, whose other buffers,
 // fourth bytes and the guard bytes around it must come out as the portable run leaves them.
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ struct Case {
   float A;
   float B;
   int key_share = 0;  // one work pixel in this many holds the key colour; 0: none planted
+  int base_shift = 0;  // bytes from the guard to the store, so that pixels may start anywhere
 };
 
 std::string describe(int number, const Case& c) {
@@ -59,6 +61,7 @@ Case make_case(int number) {
   }
   c.colour = static_cast<std::uint32_t>(random());
   random_centre(random, c.width, c.height, c.A, c.B);
+  c.base_shift = pick(0, 7) == 0 ? pick(1, 3) : 0;
   return c;
 }
 
@@ -82,6 +85,7 @@ Case make_trail_case(int number) {
   c.A = w < 9 ? weights[w][0] : static_cast<float>(std::uniform_real_distribution<double>(-2, 2)(random));
   c.B = w < 9 ? weights[w][1] : static_cast<float>(std::uniform_real_distribution<double>(-0.5, 0.5)(random));
   c.key_share = pick(1, 12);
+  c.base_shift = pick(0, 7) == 0 ? pick(1, 3) : 0;
   return c;
 }
 
@@ -99,11 +103,12 @@ void plant_keys(std::vector<std::uint8_t>& store, const Case& c, std::uint32_t s
 std::vector<std::uint8_t> run(const Case& c, const ColourKeyKernels& kernels, std::uint32_t seed) {
   std::vector<std::uint8_t> store = random_picture(c.width, 3 * c.height, seed);
   if (c.key_share > 0) plant_keys(store, c, seed);
+  store.insert(store.begin(), static_cast<std::size_t>(c.base_shift), guard);
   std::vector<std::uint8_t> memory = between_guards(store);
   effects::EffectParams params;
   params.PicWidth = c.width;
   params.PicHeight = c.height;
-  params.PixelBase = memory.data() + guard_bytes;
+  params.PixelBase = memory.data() + guard_bytes + c.base_shift;
   params.EffectAmount = c.amount;
   params.EffectOp = c.op;
   params.EffectColor = c.colour;

@@ -6,8 +6,8 @@
 // column_step, ... above 0: bytes 0 to 2 of each such pixel take `colour`'s bytes 0 to 2 (as
 // colour_as_pixel_bytes makes them), the fourth byte keeps what it had. Steps of 1 paint every row
 // or every column: horizontal lines, vertical lines and the dot grid are all such passes. Every
-// kernel set gives the portable bytes; a SIMD pass hands what its vectors do not cover to the
-// portable one. The x86 sets each live in their own source file, compiled with the flags of their
+// kernel set gives the portable bytes; a SIMD line pass hands rows narrower than its vectors, and
+// column steps wider, to the portable one. The x86 sets each live in their own source file, compiled with the flags of their
 // instruction set only; none may be called unless the processor supports it, which the table sees
 // to.
 #include <cstdint>
