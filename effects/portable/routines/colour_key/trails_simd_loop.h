@@ -2,9 +2,9 @@
 // The SIMD trail pass, shared by its source files. The scan keeps the portable order exactly: it
 // tests a block of 16 pixels of a row at once, passes over a block with no key pixel whole, and
 // blends the trails of the key pixels in it one after another. Only a trail to the right runs into
-// pixels of the row the scan has yet to test, so there the scan goes on from the pixel after the
-// key, from its bytes as the trail left them; the other trails write rows or columns the scan has
-// tested or will load afresh, and the block's other key pixels stand.
+// pixels of the row the scan has yet to test, so there the pixels it rewrote are tested again from
+// their new bytes before the scan goes on; the other trails write rows or columns the scan has tested
+// or will load afresh, and the block's other key pixels stand.
 //
 // A pixel's three channels are blended at once in doubles, with the portable operations in the
 // portable order (Blend, in each source file). The weights are stepped once a call, as the portable
@@ -14,6 +14,7 @@
 // Include only from a SIMD source file. Everything here is a template instantiated with types of
 // that file's instruction set only, so no code compiled for one instruction set is shared with
 // another file.
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +61,10 @@ struct TrailPasses {
     const double* blends;
   };
 
+  [[gnu::always_inline]] static bool is_key(const Scan& s, const std::uint8_t* at) {
+    return (simd::load<std::uint32_t>(at) & 0xFFFFFF) == s.colour;
+  }
+
   // The trail of the key pixel at `at`, from its far end towards it.
   [[gnu::always_inline]] static void paint(const Scan& s, std::uint8_t* at) {
     for (int k = s.reach; k >= 1; --k) Blend::blend(at + k * s.step, s.blends + kTrailBlendDoubles * (k - 1));
@@ -77,17 +82,22 @@ struct TrailPasses {
         x += pixels;
         continue;
       }
-      if constexpr (ahead) {
+      do {
         const int first = std::countr_zero(keys);
         paint(s, at + 4 * first);
-        x += first + 1;
-      } else {
-        do {
-          paint(s, at + 4 * std::countr_zero(keys));
-          keys &= keys - 1;
-        } while (keys != 0);
-        x += pixels;
-      }
+        keys &= keys - 1;
+        if constexpr (ahead) {
+          // The pixels of the block the trail rewrote are tested anew, one by one, from the bytes
+          // just stored; a test of the whole block again would wait for those stores to reach the
+          // cache.
+          const int last = std::min(first + s.reach, pixels - 1);
+          for (int i = first + 1; i <= last; ++i) {
+            const unsigned lane = 1u << i;
+            keys = is_key(s, at + 4 * i) ? keys | lane : keys & ~lane;
+          }
+        }
+      } while (keys != 0);
+      x += pixels;
     }
     return x;
   }
@@ -101,7 +111,7 @@ struct TrailPasses {
       x = scan_blocks<1, ahead>(s, row, x, scan.last_x, key);
       for (; x <= scan.last_x; ++x) {
         std::uint8_t* at = row + 4 * static_cast<std::size_t>(x - 1);
-        if ((simd::load<std::uint32_t>(at) & 0xFFFFFF) == s.colour) paint(s, at);
+        if (is_key(s, at)) paint(s, at);
       }
     }
   }
