@@ -1,5 +1,5 @@
 // Colour-key speed at 512 x 512, each sub-mode with each kernel set the processor can run
-// for the lines and the dot grid (the others have one pass), against a memcpy of the
+// for the lines, the dot grid and the trails (the others have one pass), against a memcpy of the
 // picture. One pixel in a hundred holds the key colour,
 // so KeyGlow and the trails blend as well as scan; the picture is put back before every
 // call (the routine works in place), and that copy is timed as the memcpy. Speckle is
@@ -55,8 +55,7 @@ BenchStore& store() {
 void restore(BenchStore& s) { std::memcpy(s.buffer(2), s.buffer(1), BenchStore::buffer_bytes()); }
 
 bool has_fast_paths(ColourKeyCode code) {
-  return code == ColourKeyCode::HorizontalLines || code == ColourKeyCode::VerticalLines || code == ColourKeyCode::DotGrid ||
-         code == ColourKeyCode::KeyGlow || code == ColourKeyCode::RingBurst;
+  return code != ColourKeyCode::Speckle;  // every sub-mode but Speckle's random dots
 }
 
 // The sets a sub-mode is timed with: every runnable one where it has fast paths.

@@ -47,6 +47,8 @@ struct Set : simd::Register<16> {
   static Bytes narrow_saturating(auto low, auto high) { return as<Bytes>(_mm_packus_epi16(raw(low), raw(high))); }
   // The high halves of the signed 16-bit products.
   static Shorts multiply_high(Shorts x, Shorts m) { return as<Shorts>(_mm_mulhi_epi16(raw(x), raw(m))); }
+  // The sign bits of the 32-bit lanes, lane 0 in bit 0.
+  static int lane_signs(auto v) { return _mm_movemask_ps(_mm_castsi128_ps(raw(v))); }
 };
 
 }  // namespace effects::sse2

@@ -6,10 +6,10 @@
 // column_step, ... above 0: bytes 0 to 2 of each such pixel take `colour`'s bytes 0 to 2 (as
 // colour_as_pixel_bytes makes them), the fourth byte keeps what it had. Steps of 1 paint every row
 // or every column: horizontal lines, vertical lines and the dot grid are all such passes. Every
-// kernel set gives the portable bytes; a SIMD pass hands what its vectors do not cover to the
-// portable one. The x86 sets each live in their own source file, compiled with the flags of their
-// instruction set only; none may be called unless the processor supports it, which the table sees
-// to.
+// kernel set gives the portable bytes; a SIMD line pass hands rows narrower than its vectors, and
+// column steps wider, to the portable one. The x86 sets each live in their own source file,
+// compiled with the flags of their instruction set only; none may be called unless the processor
+// supports it, which the table sees to.
 #include <cstdint>
 
 #include "effects/portable/simd/cpu_features.h"
@@ -74,32 +74,66 @@ double ring_factor(long long j, long long rings);
 using GlowPass = void (*)(const Glow& glow);
 using BurstPass = void (*)(const Burst& burst);
 
+// A trail pass scans the picture by rows from the bottom, each from its first column, and blends
+// the `reach` pixels beyond every key pixel in the direction of the step towards the key colour,
+// the farthest first with weight A - B and each nearer one B less (colour_key.h). It works in
+// place: a key test sees every blend made before it, so the scan's order is part of the result.
+// The scan covers only key pixels whose whole trail lies inside the picture.
+struct Trail {
+  std::uint8_t* pixels;
+  int width;
+  int height;
+  int step_x;  // one step is 1 or -1, the other 0; y counts up from the bottom row
+  int step_y;
+  int reach;   // at least 1
+  float A;
+  float B;
+  std::uint32_t key;  // EffectColor, whole: also the colour blended towards
+};
+
+// The key pixels a trail pass scans, 1-based and inclusive; empty when first > last.
+struct TrailScan {
+  int first_x;
+  int last_x;
+  int first_y;
+  int last_y;
+};
+
+TrailScan trail_scan(const Trail& trail);
+
+using TrailPass = void (*)(const Trail& trail);
+
 struct ColourKeyKernels {
   InstructionSet set;
   LinesPass paint_lines;
   GlowPass key_glow;
   BurstPass ring_burst;
+  TrailPass paint_trail;
 };
 
 void paint_lines_portable(const Lines& lines);
 void key_glow_portable(const Glow& glow);
 void ring_burst_portable(const Burst& burst);
+void paint_trail_portable(const Trail& trail);
 
 inline constexpr ColourKeyKernels portable_colour_key_kernels{
     .set = InstructionSet::portable,
     .paint_lines = paint_lines_portable,
     .key_glow = key_glow_portable,
     .ring_burst = ring_burst_portable,
+    .paint_trail = paint_trail_portable,
 };
 
 #if VORTELO_EFFECTS_SSE2
 void key_glow_sse2(const Glow& glow);
 void ring_burst_sse2(const Burst& burst);
+void paint_trail_sse2(const Trail& trail);
 extern const ColourKeyKernels sse2_colour_key_kernels;
 #endif
 #if VORTELO_EFFECTS_AVX2
 void key_glow_avx2(const Glow& glow);
 void ring_burst_avx2(const Burst& burst);
+void paint_trail_avx2(const Trail& trail);
 extern const ColourKeyKernels avx2_colour_key_kernels;
 #endif
 

@@ -49,6 +49,10 @@ Work work_of(std::uint8_t* pixels, int width, int height, std::uint32_t key) {
           {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8), static_cast<std::uint8_t>(colour >> 16)}};
 }
 
+Trail trail_of(const Work& w, int step_x, int step_y, int r, float A, float B) {
+  return {w.pixels, w.width, w.height, step_x, step_y, r, A, B, w.key};
+}
+
 // The whole-number place a fraction picks among `count`, or 0 below 1.
 int speckle_place(float fraction, int count) {
   const double place = round_half_even(static_cast<double>(fraction) * count + 1);
@@ -75,33 +79,6 @@ int reach(int a) {
 
 void KeyGlow(const Work& w, int r, float A, float B, GlowPass key_glow) {
   key_glow({w.pixels, w.width, w.height, w.key, colour_as_pixel_bytes(w.key), r, A, B});
-}
-
-// The step from a key pixel towards its trail.
-struct Step {
-  int x;
-  int y;
-};
-
-// The trail sub-modes: where the scan may start and end so that the whole trail lies
-// inside the picture.
-void trail(const Work& w, Step step, int r, float A, float B) {
-  const auto [step_x, step_y] = step;
-  const int first_y = step_y < 0 ? r + 1 : 1;
-  const int last_y = step_y > 0 ? w.height - r : w.height;
-  const int first_x = step_x < 0 ? r + 1 : 1;
-  const int last_x = step_x > 0 ? w.width - r : w.width;
-  for (int y = first_y; y <= last_y; ++y) {
-    for (int x = first_x; x <= last_x; ++x) {
-      if (!w.is_key(x, y)) continue;
-      float f = A;
-      // From the far end towards the key pixel.
-      for (int k = r; k >= 1; --k) {
-        f = narrow_to_float(static_cast<double>(f) - B);
-        w.blend(x + k * step_x, y + k * step_y, f);
-      }
-    }
-  }
 }
 
 // Distances from (cx, cy) to the nearest and the farthest pixel centre of the picture.
@@ -181,6 +158,29 @@ void ring_burst_portable(const Burst& burst) {
   }
 }
 
+// Where the scan may start and end so that the whole trail lies inside the picture.
+TrailScan trail_scan(const Trail& trail) {
+  const int r = trail.reach;
+  return {trail.step_x < 0 ? r + 1 : 1, trail.step_x > 0 ? trail.width - r : trail.width,
+          trail.step_y < 0 ? r + 1 : 1, trail.step_y > 0 ? trail.height - r : trail.height};
+}
+
+// The reference trail: pixel by pixel, each trail from its far end towards the key pixel.
+void paint_trail_portable(const Trail& trail) {
+  const Work w = work_of(trail.pixels, trail.width, trail.height, trail.key);
+  const TrailScan scan = trail_scan(trail);
+  for (int y = scan.first_y; y <= scan.last_y; ++y) {
+    for (int x = scan.first_x; x <= scan.last_x; ++x) {
+      if (!w.is_key(x, y)) continue;
+      float f = trail.A;
+      for (int k = trail.reach; k >= 1; --k) {
+        f = narrow_to_float(static_cast<double>(f) - trail.B);
+        w.blend(x + k * trail.step_x, y + k * trail.step_y, f);
+      }
+    }
+  }
+}
+
 void colour_key_routine(const EffectParams& params, float A, float B, const ColourKeyKernels& kernels) {
   if (params.PicWidth < 1 || params.PicHeight < 1) return;
   const std::size_t buffer_bytes = static_cast<std::size_t>(params.PicWidth) * 4 * static_cast<std::size_t>(params.PicHeight);
@@ -197,16 +197,16 @@ void colour_key_routine(const EffectParams& params, float A, float B, const Colo
       if (a >= 0) KeyGlow(work, reach(a), A, B, kernels.key_glow);
       break;
     case ColourKeyCode::TrailUp:
-      if (a >= 0) trail(work, {0, 1}, reach(a), A, B);
+      if (a >= 0) kernels.paint_trail(trail_of(work, 0, 1, reach(a), A, B));
       break;
     case ColourKeyCode::TrailDown:
-      if (a >= 0) trail(work, {0, -1}, reach(a), A, B);
+      if (a >= 0) kernels.paint_trail(trail_of(work, 0, -1, reach(a), A, B));
       break;
     case ColourKeyCode::TrailLeft:
-      if (a >= 0) trail(work, {-1, 0}, reach(a), A, B);
+      if (a >= 0) kernels.paint_trail(trail_of(work, -1, 0, reach(a), A, B));
       break;
     case ColourKeyCode::TrailRight:
-      if (a >= 0) trail(work, {1, 0}, reach(a), A, B);
+      if (a >= 0) kernels.paint_trail(trail_of(work, 1, 0, reach(a), A, B));
       break;
     case ColourKeyCode::RingBurst: RingBurst(work, a, A, B, kernels.ring_burst); break;
   }
