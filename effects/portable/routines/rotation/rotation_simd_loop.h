@@ -75,8 +75,10 @@ struct RotationTerms {
 };
 
 // The tiled loop over RotationTerms<Set>: step(setup, constants, row, times_K, times_S,
-// out) writes `lanes` pixels.
-template <class Set, auto step>
+// out) writes `lanes` pixels; with wide_groups above 1, wide_step writes wide_groups times
+// as many and takes every run of columns it can cover, so that a pass may overlap one
+// group's loads with another group's arithmetic.
+template <class Set, auto step, int wide_groups = 1, auto wide_step = step>
 void run_tiled_pass(const RotationSetup& s, void (*tail)(const RotationSetup&, int, int, int)) {
   using Terms = RotationTerms<Set>;
   constexpr int tile = rotation_tile_columns;
@@ -92,7 +94,13 @@ void run_tiled_pass(const RotationSetup& s, void (*tail)(const RotationSetup&, i
     for (int y = s.height; y >= 1; --y) {
       const auto row = Terms::row_terms(c, y);
       std::uint8_t* out = s.destination + static_cast<std::size_t>(y - 1) * row_bytes + static_cast<std::size_t>(first - 1) * 4;
-      for (int i = 0; i < count; i += Terms::lanes) {
+      int i = 0;
+      if constexpr (wide_groups > 1) {
+        for (; i + wide_groups * Terms::lanes <= count; i += wide_groups * Terms::lanes) {
+          wide_step(s, c, row, times_K + i, times_S + i, out + static_cast<std::size_t>(i) * 4);
+        }
+      }
+      for (; i < count; i += Terms::lanes) {
         step(s, c, row, times_K + i, times_S + i, out + static_cast<std::size_t>(i) * 4);
       }
     }
@@ -104,13 +112,13 @@ void run_tiled_pass(const RotationSetup& s, void (*tail)(const RotationSetup&, i
 // The smooth pass over tiles. Lanes outside the picture read pixel 0 and its neighbours,
 // which exist only from 2 x 2 up: smaller pictures, with no valid base pixel at all, take
 // the portable pass.
-template <class Set, auto step>
+template <class Set, auto step, int wide_groups = 1, auto wide_step = step>
 void run_smooth_tiled_pass(const RotationSetup& s) {
   if (s.width < 2 || s.height < 2) {
     portable_rotation_kernels.smooth(s);
     return;
   }
-  run_tiled_pass<Set, step>(s, RotateSmooth_span_portable);
+  run_tiled_pass<Set, step, wide_groups, wide_step>(s, RotateSmooth_span_portable);
 }
 
 }  // namespace effects
