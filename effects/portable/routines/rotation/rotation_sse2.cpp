@@ -33,10 +33,9 @@ using Row = Terms::Row;
 // Two pairs of 32-bit results in the low halves, as one vector of four.
 inline __m128i join(__m128i low, __m128i high) { return _mm_unpacklo_epi64(low, high); }
 
-// first <= v <= last, 32-bit lanes.
-inline __m128i between(__m128i v, int first, __m128i last) {
-  return _mm_andnot_si128(_mm_or_si128(_mm_cmplt_epi32(v, _mm_set1_epi32(first)), _mm_cmpgt_epi32(v, last)),
-                          _mm_set1_epi32(-1));
+// 1 <= v <= last in 32-bit lanes; what was not a 32-bit integer came out as INT_MIN.
+inline __m128i inside(__m128i v, __m128i last) {
+  return _mm_andnot_si128(_mm_cmpgt_epi32(v, last), _mm_cmpgt_epi32(v, _mm_setzero_si128()));
 }
 
 // Pixel index (y - 1) * W + x - 1 of each lane; lanes outside `valid` read pixel 0.
@@ -67,7 +66,7 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
       join(_mm_cvtpd_epi32(Terms::source_x(c, row, times_K)), _mm_cvtpd_epi32(Terms::source_x(c, row, times_K + 2)));
   const __m128i sy =
       join(_mm_cvtpd_epi32(Terms::source_y(c, row, times_S)), _mm_cvtpd_epi32(Terms::source_y(c, row, times_S + 2)));
-  const __m128i valid = _mm_and_si128(between(sx, 1, c.width), between(sy, 1, c.height));
+  const __m128i valid = _mm_and_si128(inside(sx, c.width), inside(sy, c.height));
   if (_mm_movemask_epi8(valid) == 0) {
     store_colours(c, out, c.fill, valid);
     return;
@@ -86,17 +85,17 @@ struct SmoothGroup {
   __m128d dy[2];        // pixels 0 1 and 2 3
 };
 
-// (y - 1) * W + x - 1 in 32-bit lanes; the products are taken modulo 2^32, which is
-// exact for every pixel of a picture that fits in memory.
-inline __m128i pixel_index(__m128i x, __m128i y, __m128i width) {
-  const __m128i even = _mm_mul_epu32(_mm_sub_epi32(y, _mm_set1_epi32(1)), width);
-  const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(_mm_sub_epi32(y, _mm_set1_epi32(1)), 32), width);
+// (y - 1) * W + x - 1 in 32-bit lanes of valid coordinates; the products are taken
+// modulo 2^32, which is exact for every pixel of a picture that fits in memory.
+inline __m128i pixel_index(const RotationSetup& s, __m128i x, __m128i y, __m128i width) {
+  const __m128i even = _mm_mul_epu32(y, width);
+  const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(y, 32), width);
   const __m128i products = _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(3, 1, 2, 0)),
                                               _mm_shuffle_epi32(odd, _MM_SHUFFLE(3, 1, 2, 0)));
-  return _mm_add_epi32(products, _mm_sub_epi32(x, _mm_set1_epi32(1)));
+  return _mm_sub_epi32(_mm_add_epi32(products, x), _mm_set1_epi32(s.width + 1));
 }
 
-inline SmoothGroup smooth_group(const Constants& c, const Row& row, const double* times_K, const double* times_S) {
+inline SmoothGroup smooth_group(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K, const double* times_S) {
   // Narrowed to floats, the coordinates are handled four lanes at a time: fx - 1/2 is
   // exact in float wherever a base pixel can be valid (1 <= fx < 2^23), and rounds to a
   // value whose nearest even whole number is the portable one everywhere else; what
@@ -118,12 +117,11 @@ inline SmoothGroup smooth_group(const Constants& c, const Row& row, const double
   const __m128 wy = _mm_sub_ps(fy, _mm_cvtepi32_ps(base_y));
   g.dy[0] = _mm_cvtps_pd(wy);
   g.dy[1] = _mm_cvtps_pd(_mm_movehl_ps(wy, wy));
-  const __m128i one = _mm_set1_epi32(1);
   // The base pixel needs a right and an upper neighbour inside the picture.
-  g.valid =
-      _mm_and_si128(between(base_x, 1, _mm_sub_epi32(c.width, one)), between(base_y, 1, _mm_sub_epi32(c.height, one)));
+  const __m128i one = _mm_set1_epi32(1);
+  g.valid = _mm_and_si128(inside(base_x, _mm_sub_epi32(c.width, one)), inside(base_y, _mm_sub_epi32(c.height, one)));
   // Lanes outside read pixel 0 and its neighbours instead.
-  g.index = _mm_and_si128(pixel_index(base_x, base_y, c.width), g.valid);
+  g.index = _mm_and_si128(pixel_index(s, base_x, base_y, c.width), g.valid);
   return g;
 }
 
@@ -177,7 +175,7 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   SmoothGroup g[groups];
   __m128i any_valid = _mm_setzero_si128();
   for (int k = 0; k < groups; ++k) {
-    g[k] = smooth_group(c, row, times_K + lanes * k, times_S + lanes * k);
+    g[k] = smooth_group(s, c, row, times_K + lanes * k, times_S + lanes * k);
     any_valid = _mm_or_si128(any_valid, g[k].valid);
   }
   if (_mm_movemask_epi8(any_valid) == 0) {
