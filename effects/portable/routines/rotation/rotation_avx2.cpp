@@ -1,6 +1,7 @@
-// AVX2 rotation passes: eight destination pixels a step, the portable passes' double
+// AVX2 rotation passes: eight destination pixels a group, the portable passes' double
 // expressions four lanes at a time, source pixels fetched by a masked gather (nearest) or
-// by plain loads (bilinear). Columns left over at the end of a row go to the portable
+// by plain loads (bilinear, four groups a step). Both ask for the source lines some rows
+// ahead (rotation_simd_loop.h). Columns left over at the end of a row go to the portable
 // span code.
 //
 // Compiled with -mavx2 only (no FMA). It calls no inline code shared with other files,
@@ -52,6 +53,9 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
     return;
   }
   const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column);
+  const __m256i inside_index = _mm256_and_si256(index, valid);
+  Terms::prefetch_ahead(c, s.source, _mm256_cvtsi256_si32(inside_index));
+  Terms::prefetch_ahead(c, s.source, _mm256_extract_epi32(inside_index, 4));
   const __m256i pixels = _mm256_mask_i32gather_epi32(c.fill, reinterpret_cast<const int*>(s.source), index, valid, 4);
   simd::store_colour_bytes(out, pixels);
 }
@@ -110,6 +114,10 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   if (_mm256_testz_si256(any_valid, any_valid)) {
     for (int k = 0; k < groups; ++k) simd::store_colour_bytes(out + 32 * k, c.fill);
     return;
+  }
+  for (int k = 0; k < groups; ++k) {
+    Terms::prefetch_ahead(c, s.source, _mm256_cvtsi256_si32(g[k].index));
+    Terms::prefetch_ahead(c, s.source, _mm256_extract_epi32(g[k].index, 4));
   }
   __m256i p[groups][4];
   for (int k = 0; k < groups; ++k) {

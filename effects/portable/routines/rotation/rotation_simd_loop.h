@@ -34,11 +34,27 @@ struct RotationTerms {
           cy(simd::broadcast<Doubles>(double{s.cy})),
           width(whole(s.width)),
           height(whole(s.height)),
-          fill(whole(static_cast<std::int32_t>(s.fill))) {}
+          fill(whole(static_cast<std::int32_t>(s.fill))),
+          ahead(static_cast<std::int32_t>(prefetch_rows * s.S) - static_cast<std::int32_t>(prefetch_rows * s.K) * s.width) {}
 
     Doubles K, S, cx, cy;
     Integers width, height, fill;  // in every 32-bit lane
+    // About how many pixels further on in the source the same column reads
+    // `prefetch_rows` rows down the destination: a row down moves the source point by
+    // (S, -K).
+    std::int32_t ahead;
   };
+
+  // The source of a call is often out of the cache (the saver turns two pictures a
+  // frame and copies them about in between), and its rotated walk defeats the hardware's
+  // prefetcher. So the passes ask for the line a pixel's base will need some rows later.
+  // A prefetch changes no byte, and a guess outside the picture costs no more than
+  // the fetch: prefetches do not fault.
+  static constexpr int prefetch_rows = 4;
+  static void prefetch_ahead(const Constants& c, const std::uint8_t* source, std::int32_t index) {
+    const auto offset = static_cast<std::uintptr_t>(static_cast<std::intptr_t>(index) + c.ahead) * 4;
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(source) + offset));
+  }
 
   // The parts of both source coordinates that depend on the row only.
   struct Row {

@@ -2,8 +2,9 @@
 // step, the portable passes' double expressions two lanes at a time. The nearest pass
 // fetches source pixels one by one; the bilinear pass works on the float coordinates
 // four lanes at a time, fetches each base pixel with its right neighbour in one 8-byte
-// load and blends in the exact integer form of the AVX2 pass. Columns left over at the
-// end of a row go to the portable span code.
+// load and blends in the exact integer form of the AVX2 pass. Both ask for the source
+// lines some rows ahead (rotation_simd_loop.h). Columns left over at the end of a row go
+// to the portable span code.
 //
 // Faster, not different: the column terms (x - cx) * K and (x - cx) * S are computed
 // once per tile of columns and the row terms once per row (rotation_simd_loop.h), the
@@ -73,6 +74,7 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
   }
   std::size_t index[lanes];
   pixel_indices(s, sx, sy, valid, index);
+  Terms::prefetch_ahead(c, s.source, static_cast<std::int32_t>(index[0]));
   store_colours(c, out, load_pixels(s.source, index, 0), valid);
 }
 
@@ -187,6 +189,7 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   for (int k = 0; k < groups; ++k) {
     alignas(16) std::int32_t at[lanes];
     _mm_store_si128(reinterpret_cast<__m128i*>(at), g[k].index);
+    Terms::prefetch_ahead(c, s.source, at[0]);
     lower[k] = row_pairs(s.source, at);
     upper[k] = row_pairs(upper_row, at);
   }
