@@ -1,10 +1,11 @@
 // SSE2 rotation passes, the baseline of both x86 builds: four destination pixels a
-// step, the portable passes' double expressions two lanes at a time. The nearest pass
-// fetches source pixels one by one; the bilinear pass works on the float coordinates
-// four lanes at a time, fetches each base pixel with its right neighbour in one 8-byte
-// load and blends in the exact integer form of the AVX2 pass. Both ask for the source
-// lines some rows ahead (rotation_simd_loop.h). Columns left over at the end of a row go
-// to the portable span code.
+// group, the portable passes' double expressions two lanes at a time, pixel indices in
+// vector lanes. The nearest pass fetches source pixels one by one; the bilinear pass
+// works on the float coordinates four lanes at a time, fetches each base pixel with its
+// right neighbour in one 8-byte load and blends in the exact integer form of the AVX2
+// pass, two groups a step. Both ask for the source lines some rows ahead
+// (rotation_simd_loop.h). Columns left over at the end of a row go to the portable span
+// code.
 //
 // Faster, not different: the column terms (x - cx) * K and (x - cx) * S are computed
 // once per tile of columns and the row terms once per row (rotation_simd_loop.h), the
@@ -39,20 +40,20 @@ inline __m128i inside(__m128i v, __m128i last) {
   return _mm_andnot_si128(_mm_cmpgt_epi32(v, last), _mm_cmpgt_epi32(v, _mm_setzero_si128()));
 }
 
-// Pixel index (y - 1) * W + x - 1 of each lane; lanes outside `valid` read pixel 0.
-inline void pixel_indices(const RotationSetup& s, __m128i x, __m128i y, __m128i valid, std::size_t index[lanes]) {
-  alignas(16) std::int32_t xs[lanes], ys[lanes], ok[lanes];
-  _mm_store_si128(reinterpret_cast<__m128i*>(xs), x);
-  _mm_store_si128(reinterpret_cast<__m128i*>(ys), y);
-  _mm_store_si128(reinterpret_cast<__m128i*>(ok), valid);
-  for (int i = 0; i < lanes; ++i) {
-    index[i] = ok[i] ? static_cast<std::size_t>(ys[i] - 1) * static_cast<std::size_t>(s.width) + static_cast<std::size_t>(xs[i] - 1) : 0;
-  }
+// (y - 1) * W + x - 1 in 32-bit lanes of valid coordinates; the products are taken
+// modulo 2^32, which is exact for every pixel of a picture that fits in memory.
+inline __m128i pixel_index(const RotationSetup& s, __m128i x, __m128i y, __m128i width) {
+  const __m128i even = _mm_mul_epu32(y, width);
+  const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(y, 32), width);
+  const __m128i products = _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(3, 1, 2, 0)),
+                                              _mm_shuffle_epi32(odd, _MM_SHUFFLE(3, 1, 2, 0)));
+  return _mm_sub_epi32(_mm_add_epi32(products, x), _mm_set1_epi32(s.width + 1));
 }
 
-inline __m128i load_pixels(const std::uint8_t* source, const std::size_t index[lanes], std::size_t shift) {
+// The pixels at `at`, lanes 0 to 3.
+inline __m128i load_pixels(const std::uint8_t* source, const std::int32_t at[lanes]) {
   std::int32_t p[lanes];
-  for (int i = 0; i < lanes; ++i) std::memcpy(&p[i], source + (index[i] + shift) * 4, 4);
+  for (int i = 0; i < lanes; ++i) std::memcpy(&p[i], source + std::size_t(at[i]) * 4, 4);
   return _mm_setr_epi32(p[0], p[1], p[2], p[3]);
 }
 
@@ -72,10 +73,11 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
     store_colours(c, out, c.fill, valid);
     return;
   }
-  std::size_t index[lanes];
-  pixel_indices(s, sx, sy, valid, index);
-  Terms::prefetch_ahead(c, s.source, static_cast<std::int32_t>(index[0]));
-  store_colours(c, out, load_pixels(s.source, index, 0), valid);
+  // Lanes outside read pixel 0 instead.
+  alignas(16) std::int32_t at[lanes];
+  _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_and_si128(pixel_index(s, sx, sy, c.width), valid));
+  Terms::prefetch_ahead(c, s.source, at[0]);
+  store_colours(c, out, load_pixels(s.source, at), valid);
 }
 
 // What the loads and the blend of four pixels need, from their coordinates.
@@ -86,16 +88,6 @@ struct SmoothGroup {
   __m128i weight_low;   // 16-bit pairs (-DXl, DXl)
   __m128d dy[2];        // pixels 0 1 and 2 3
 };
-
-// (y - 1) * W + x - 1 in 32-bit lanes of valid coordinates; the products are taken
-// modulo 2^32, which is exact for every pixel of a picture that fits in memory.
-inline __m128i pixel_index(const RotationSetup& s, __m128i x, __m128i y, __m128i width) {
-  const __m128i even = _mm_mul_epu32(y, width);
-  const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(y, 32), width);
-  const __m128i products = _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(3, 1, 2, 0)),
-                                              _mm_shuffle_epi32(odd, _MM_SHUFFLE(3, 1, 2, 0)));
-  return _mm_sub_epi32(_mm_add_epi32(products, x), _mm_set1_epi32(s.width + 1));
-}
 
 inline SmoothGroup smooth_group(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K, const double* times_S) {
   // Narrowed to floats, the coordinates are handled four lanes at a time: fx - 1/2 is
