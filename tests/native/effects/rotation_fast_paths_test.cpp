@@ -5,6 +5,9 @@
 // bytes, so a pixel the fast pass forgets, or a fourth byte it touches, shows.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <random>
 
 #include "effects/portable/routines/rotation/rotation.h"
@@ -22,6 +25,27 @@ using FastRotation = FastKernels<effects::RotationKernels>;
 TEST_P(FastRotation, GivesThePortableBytes) {
   expect_centred_portable_bytes({.last_op = 3, .notable_C = angles, .low_C = -720, .high_C = 720, .C_offset = 360},
                                 effects::rotation_routine, effects::portable_rotation_kernels, *kernels_);
+}
+
+// Widths where the passes' runs of several vector groups per step start, end or leave
+// single groups and columns over, within a tile of columns and across tiles.
+TEST_P(FastRotation, GivesThePortableBytesWhereWideStepsMeetNarrowOnes) {
+  static const int widths[] = {23, 24, 25, 31, 32, 33, 40, 48, 56, 63, 65, 72, 96, 97, 127, 129, 160};
+  const CentredCases cases{.last_op = 3, .notable_C = angles, .low_C = -720, .high_C = 720, .C_offset = 360};
+  const auto make_case = [&](int number) {
+    CentredCase c = random_centred_case(number, cases);
+    c.width = widths[static_cast<std::size_t>(number) % std::size(widths)];
+    std::mt19937 random(static_cast<std::uint32_t>(number));
+    random_centre(random, c.width, c.height, c.A, c.B);
+    return c;
+  };
+  const auto run = [](const CentredCase& c, const effects::RotationKernels& kernels, std::uint8_t prefill,
+                      std::uint32_t seed) {
+    return work_after(c.width, c.height, c.op, c.colour, prefill, seed, [&](const effects::EffectParams& params) {
+      effects::rotation_routine(params, c.A, c.B, c.C, kernels);
+    });
+  };
+  expect_portable_bytes(170, make_case, describe_centred, run, effects::portable_rotation_kernels, *kernels_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FastRotation, testing::Values("sse2", "avx2"), kernel_set_param_name);

@@ -1,6 +1,7 @@
-// AVX2 rotation passes: eight destination pixels a step, the portable passes' double
+// AVX2 rotation passes: eight destination pixels a group, the portable passes' double
 // expressions four lanes at a time, source pixels fetched by a masked gather (nearest) or
-// by plain loads (bilinear). Columns left over at the end of a row go to the portable
+// by plain loads (bilinear, four groups a step). Both ask for the source lines some rows
+// ahead (rotation_simd_loop.h). Columns left over at the end of a row go to the portable
 // span code.
 //
 // Compiled with -mavx2 only (no FMA). It calls no inline code shared with other files,
@@ -52,12 +53,23 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
     return;
   }
   const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column);
+  const __m256i inside_index = _mm256_and_si256(index, valid);
+  Terms::prefetch_ahead(c, s.source, _mm256_cvtsi256_si32(inside_index));
+  Terms::prefetch_ahead(c, s.source, _mm256_extract_epi32(inside_index, 4));
   const __m256i pixels = _mm256_mask_i32gather_epi32(c.fill, reinterpret_cast<const int*>(s.source), index, valid, 4);
   simd::store_colour_bytes(out, pixels);
 }
 
-inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
-                        const double* times_S, std::uint8_t* out) {
+// What the loads and the blend of eight pixels need, from their coordinates.
+struct SmoothGroup {
+  __m256i valid;  // pixel order
+  __m256i index;  // of the base pixel, pixel order; 0 outside `valid`
+  __m256i DX;     // paired order
+  __m256d dy[2];  // pixels 0 1 4 5 and 2 3 6 7
+};
+
+inline SmoothGroup smooth_group(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
+                                const double* times_S) {
   // Once narrowed to floats, the coordinates are handled eight lanes at a time, in the
   // paired order of the neighbour loads (avx2_pixels.h): fx - 1/2 is exact in float
   // wherever a base pixel can be valid (1 <= fx < 2^23), and rounds to a value whose
@@ -69,34 +81,62 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   const __m256 half_pixel = _mm256_set1_ps(0.5f);
   const __m256 base_x = _mm256_round_ps(_mm256_sub_ps(fx, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
   const __m256 base_y = _mm256_round_ps(_mm256_sub_ps(fy, half_pixel), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  SmoothGroup g;
   // fx - ix and fy - iy are exact in float; times 2^23 the first is a whole number.
-  const __m256i DX = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(fx, base_x), _mm256_set1_ps(0x1p23f)));
+  g.DX = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_sub_ps(fx, base_x), _mm256_set1_ps(0x1p23f)));
   const __m256 wy = _mm256_sub_ps(fy, base_y);
-  const __m256d dy[2] = {_mm256_cvtps_pd(_mm256_castps256_ps128(wy)), _mm256_cvtps_pd(_mm256_extractf128_ps(wy, 1))};
+  g.dy[0] = _mm256_cvtps_pd(_mm256_castps256_ps128(wy));
+  g.dy[1] = _mm256_cvtps_pd(_mm256_extractf128_ps(wy, 1));
   const __m256i one = _mm256_set1_epi32(1);
   const __m256i column = _mm256_sub_epi32(_mm256_cvtps_epi32(base_x), one);
   const __m256i line = _mm256_sub_epi32(_mm256_cvtps_epi32(base_y), one);
   // The base pixel needs a right and an upper neighbour inside the picture.
   const __m256i valid_paired = _mm256_and_si256(below(column, _mm256_sub_epi32(c.width, one)),
                                                 below(line, _mm256_set1_epi32(s.height - 1)));
-  if (_mm256_testz_si256(valid_paired, valid_paired)) {
-    simd::store_colour_bytes(out, c.fill);
+  // Lanes outside read pixel 0 and its neighbours instead.
+  g.valid = avx2::paired_order(valid_paired);
+  g.index = _mm256_and_si256(avx2::paired_order(_mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column)), g.valid);
+  return g;
+}
+
+// `groups` groups of eight pixels. Every group's coordinates and loads come before any
+// blend, so that the loads of one overlap the arithmetic of another: one group alone is a
+// chain from coordinates to index to load to blend that leaves the core waiting.
+template <int groups>
+inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
+                        const double* times_S, std::uint8_t* out) {
+  SmoothGroup g[groups];
+  __m256i any_valid = _mm256_setzero_si256();
+  for (int k = 0; k < groups; ++k) {
+    g[k] = smooth_group(s, c, row, times_K + 8 * k, times_S + 8 * k);
+    any_valid = _mm256_or_si256(any_valid, g[k].valid);
+  }
+  if (_mm256_testz_si256(any_valid, any_valid)) {
+    for (int k = 0; k < groups; ++k) simd::store_colour_bytes(out + 32 * k, c.fill);
     return;
   }
-  // Lanes outside read pixel 0 and its neighbours instead.
-  const __m256i valid = avx2::paired_order(valid_paired);
-  const __m256i index = _mm256_and_si256(avx2::paired_order(_mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column)), valid);
-  __m256i p00, p10, p01, p11;
-  avx2::load_neighbours(s.source, static_cast<std::size_t>(s.width) * 4, index, p00, p10, p01, p11);
-  const __m256i colours = avx2::blend_pixels(p00, p10, p01, p11, DX, dy);
-  simd::store_colour_bytes(out, _mm256_blendv_epi8(c.fill, colours, valid));
+  for (int k = 0; k < groups; ++k) {
+    Terms::prefetch_ahead(c, s.source, _mm256_cvtsi256_si32(g[k].index));
+    Terms::prefetch_ahead(c, s.source, _mm256_extract_epi32(g[k].index, 4));
+  }
+  __m256i p[groups][4];
+  for (int k = 0; k < groups; ++k) {
+    avx2::load_neighbours(s.source, static_cast<std::size_t>(s.width) * 4, g[k].index, p[k][0], p[k][1], p[k][2], p[k][3]);
+  }
+  for (int k = 0; k < groups; ++k) {
+    const __m256i colours = avx2::blend_pixels(p[k][0], p[k][1], p[k][2], p[k][3], g[k].DX, g[k].dy);
+    simd::store_colour_bytes(out + 32 * k, _mm256_blendv_epi8(c.fill, colours, g[k].valid));
+  }
 }
 
 EFFECTS_SIMD_ENTRY void RotateNearest_avx2(const RotationSetup& s) {
   run_tiled_pass<avx2::Set, nearest_step>(s, RotateNearest_span_portable);
 }
 
-EFFECTS_SIMD_ENTRY void RotateSmooth_avx2(const RotationSetup& s) { run_smooth_tiled_pass<avx2::Set, smooth_step>(s); }
+EFFECTS_SIMD_ENTRY void RotateSmooth_avx2(const RotationSetup& s) {
+  constexpr int groups = 4;
+  run_smooth_tiled_pass<avx2::Set, smooth_step<1>, groups, smooth_step<groups>>(s);
+}
 
 }  // namespace
 

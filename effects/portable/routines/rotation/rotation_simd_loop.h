@@ -34,11 +34,27 @@ struct RotationTerms {
           cy(simd::broadcast<Doubles>(double{s.cy})),
           width(whole(s.width)),
           height(whole(s.height)),
-          fill(whole(static_cast<std::int32_t>(s.fill))) {}
+          fill(whole(static_cast<std::int32_t>(s.fill))),
+          ahead(static_cast<std::int32_t>(prefetch_rows * s.S) - static_cast<std::int32_t>(prefetch_rows * s.K) * s.width) {}
 
     Doubles K, S, cx, cy;
     Integers width, height, fill;  // in every 32-bit lane
+    // About how many pixels further on in the source the same column reads
+    // `prefetch_rows` rows down the destination: a row down moves the source point by
+    // (S, -K).
+    std::int32_t ahead;
   };
+
+  // The source of a call is often out of the cache (the saver turns two pictures a
+  // frame and copies them about in between), and its rotated walk defeats the hardware's
+  // prefetcher. So the passes ask for the line a pixel's base will need some rows later.
+  // A prefetch changes no byte, and a guess outside the picture costs no more than
+  // the fetch: prefetches do not fault.
+  static constexpr int prefetch_rows = 4;
+  static void prefetch_ahead(const Constants& c, const std::uint8_t* source, std::int32_t index) {
+    const auto offset = static_cast<std::uintptr_t>(static_cast<std::intptr_t>(index) + c.ahead) * 4;
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(source) + offset));
+  }
 
   // The parts of both source coordinates that depend on the row only.
   struct Row {
@@ -75,8 +91,10 @@ struct RotationTerms {
 };
 
 // The tiled loop over RotationTerms<Set>: step(setup, constants, row, times_K, times_S,
-// out) writes `lanes` pixels.
-template <class Set, auto step>
+// out) writes `lanes` pixels; with wide_groups above 1, wide_step writes wide_groups times
+// as many and takes every run of columns it can cover, so that a pass may overlap one
+// group's loads with another group's arithmetic.
+template <class Set, auto step, int wide_groups = 1, auto wide_step = step>
 void run_tiled_pass(const RotationSetup& s, void (*tail)(const RotationSetup&, int, int, int)) {
   using Terms = RotationTerms<Set>;
   constexpr int tile = rotation_tile_columns;
@@ -92,7 +110,13 @@ void run_tiled_pass(const RotationSetup& s, void (*tail)(const RotationSetup&, i
     for (int y = s.height; y >= 1; --y) {
       const auto row = Terms::row_terms(c, y);
       std::uint8_t* out = s.destination + static_cast<std::size_t>(y - 1) * row_bytes + static_cast<std::size_t>(first - 1) * 4;
-      for (int i = 0; i < count; i += Terms::lanes) {
+      int i = 0;
+      if constexpr (wide_groups > 1) {
+        for (; i + wide_groups * Terms::lanes <= count; i += wide_groups * Terms::lanes) {
+          wide_step(s, c, row, times_K + i, times_S + i, out + static_cast<std::size_t>(i) * 4);
+        }
+      }
+      for (; i < count; i += Terms::lanes) {
         step(s, c, row, times_K + i, times_S + i, out + static_cast<std::size_t>(i) * 4);
       }
     }
@@ -104,13 +128,13 @@ void run_tiled_pass(const RotationSetup& s, void (*tail)(const RotationSetup&, i
 // The smooth pass over tiles. Lanes outside the picture read pixel 0 and its neighbours,
 // which exist only from 2 x 2 up: smaller pictures, with no valid base pixel at all, take
 // the portable pass.
-template <class Set, auto step>
+template <class Set, auto step, int wide_groups = 1, auto wide_step = step>
 void run_smooth_tiled_pass(const RotationSetup& s) {
   if (s.width < 2 || s.height < 2) {
     portable_rotation_kernels.smooth(s);
     return;
   }
-  run_tiled_pass<Set, step>(s, RotateSmooth_span_portable);
+  run_tiled_pass<Set, step, wide_groups, wide_step>(s, RotateSmooth_span_portable);
 }
 
 }  // namespace effects

@@ -1,13 +1,18 @@
 // SSE2 rotation passes, the baseline of both x86 builds: four destination pixels a
-// step, the portable passes' double expressions two lanes at a time, source pixels
-// fetched one by one. Columns left over at the end of a row go to the portable span code.
+// group, the portable passes' double expressions two lanes at a time, pixel indices in
+// vector lanes. The nearest pass fetches source pixels one by one; the bilinear pass
+// works on the float coordinates four lanes at a time, fetches each base pixel with its
+// right neighbour in one 8-byte load and blends in the exact integer form of the AVX2
+// pass, two groups a step. Both ask for the source lines some rows ahead
+// (rotation_simd_loop.h). Columns left over at the end of a row go to the portable span
+// code.
 //
 // Faster, not different: the column terms (x - cx) * K and (x - cx) * S are computed
 // once per tile of columns and the row terms once per row (rotation_simd_loop.h), the
 // same products the portable code forms per pixel. Rounding goes straight to 32-bit
-// integers (cvtpd2dq, halves to even): wherever the rounded value is a valid coordinate
-// it equals the portable nearbyint, and everything else, NaN and huge values included,
-// comes out invalid there too.
+// integers (cvtpd2dq, cvtps2dq, halves to even): wherever the rounded value is a valid
+// coordinate it equals the portable nearbyint, and everything else, NaN and huge values
+// included, comes out invalid there too.
 #include <emmintrin.h>
 
 #include <cstddef>
@@ -27,31 +32,28 @@ constexpr int lanes = Terms::lanes;
 using Constants = Terms::Constants;
 using Row = Terms::Row;
 
-inline __m128d narrow_to_float(__m128d v) { return _mm_cvtps_pd(_mm_cvtpd_ps(v)); }
-
 // Two pairs of 32-bit results in the low halves, as one vector of four.
 inline __m128i join(__m128i low, __m128i high) { return _mm_unpacklo_epi64(low, high); }
 
-// first <= v <= last, 32-bit lanes.
-inline __m128i between(__m128i v, int first, __m128i last) {
-  return _mm_andnot_si128(_mm_or_si128(_mm_cmplt_epi32(v, _mm_set1_epi32(first)), _mm_cmpgt_epi32(v, last)),
-                          _mm_set1_epi32(-1));
+// 1 <= v <= last in 32-bit lanes; what was not a 32-bit integer came out as INT_MIN.
+inline __m128i inside(__m128i v, __m128i last) {
+  return _mm_andnot_si128(_mm_cmpgt_epi32(v, last), _mm_cmpgt_epi32(v, _mm_setzero_si128()));
 }
 
-// Pixel index (y - 1) * W + x - 1 of each lane; lanes outside `valid` read pixel 0.
-inline void pixel_indices(const RotationSetup& s, __m128i x, __m128i y, __m128i valid, std::size_t index[lanes]) {
-  alignas(16) std::int32_t xs[lanes], ys[lanes], ok[lanes];
-  _mm_store_si128(reinterpret_cast<__m128i*>(xs), x);
-  _mm_store_si128(reinterpret_cast<__m128i*>(ys), y);
-  _mm_store_si128(reinterpret_cast<__m128i*>(ok), valid);
-  for (int i = 0; i < lanes; ++i) {
-    index[i] = ok[i] ? static_cast<std::size_t>(ys[i] - 1) * static_cast<std::size_t>(s.width) + static_cast<std::size_t>(xs[i] - 1) : 0;
-  }
+// (y - 1) * W + x - 1 in 32-bit lanes of valid coordinates; the products are taken
+// modulo 2^32, which is exact for every pixel of a picture that fits in memory.
+inline __m128i pixel_index(const RotationSetup& s, __m128i x, __m128i y, __m128i width) {
+  const __m128i even = _mm_mul_epu32(y, width);
+  const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(y, 32), width);
+  const __m128i products = _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(3, 1, 2, 0)),
+                                              _mm_shuffle_epi32(odd, _MM_SHUFFLE(3, 1, 2, 0)));
+  return _mm_sub_epi32(_mm_add_epi32(products, x), _mm_set1_epi32(s.width + 1));
 }
 
-inline __m128i load_pixels(const std::uint8_t* source, const std::size_t index[lanes], std::size_t shift) {
+// The pixels at `at`, lanes 0 to 3.
+inline __m128i load_pixels(const std::uint8_t* source, const std::int32_t at[lanes]) {
   std::int32_t p[lanes];
-  for (int i = 0; i < lanes; ++i) std::memcpy(&p[i], source + (index[i] + shift) * 4, 4);
+  for (int i = 0; i < lanes; ++i) std::memcpy(&p[i], source + std::size_t(at[i]) * 4, 4);
   return _mm_setr_epi32(p[0], p[1], p[2], p[3]);
 }
 
@@ -66,58 +68,139 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
       join(_mm_cvtpd_epi32(Terms::source_x(c, row, times_K)), _mm_cvtpd_epi32(Terms::source_x(c, row, times_K + 2)));
   const __m128i sy =
       join(_mm_cvtpd_epi32(Terms::source_y(c, row, times_S)), _mm_cvtpd_epi32(Terms::source_y(c, row, times_S + 2)));
-  const __m128i valid = _mm_and_si128(between(sx, 1, c.width), between(sy, 1, c.height));
+  const __m128i valid = _mm_and_si128(inside(sx, c.width), inside(sy, c.height));
   if (_mm_movemask_epi8(valid) == 0) {
     store_colours(c, out, c.fill, valid);
     return;
   }
-  std::size_t index[lanes];
-  pixel_indices(s, sx, sy, valid, index);
-  store_colours(c, out, load_pixels(s.source, index, 0), valid);
+  // Lanes outside read pixel 0 instead.
+  alignas(16) std::int32_t at[lanes];
+  _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_and_si128(pixel_index(s, sx, sy, c.width), valid));
+  Terms::prefetch_ahead(c, s.source, at[0]);
+  store_colours(c, out, load_pixels(s.source, at), valid);
 }
 
+// What the loads and the blend of four pixels need, from their coordinates.
+struct SmoothGroup {
+  __m128i valid;
+  __m128i index;        // of the base pixel; 0 outside `valid`
+  __m128i weight_high;  // 16-bit pairs (2^12 - DXh, DXh) of DX = DXh * 2^11 + DXl
+  __m128i weight_low;   // 16-bit pairs (-DXl, DXl)
+  __m128d dy[2];        // pixels 0 1 and 2 3
+};
+
+inline SmoothGroup smooth_group(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K, const double* times_S) {
+  // Narrowed to floats, the coordinates are handled four lanes at a time: fx - 1/2 is
+  // exact in float wherever a base pixel can be valid (1 <= fx < 2^23), and rounds to a
+  // value whose nearest even whole number is the portable one everywhere else; what
+  // cannot be a 32-bit integer, NaN included, becomes INT_MIN and so is outside.
+  const __m128 fx = _mm_movelh_ps(_mm_cvtpd_ps(Terms::source_x(c, row, times_K)),
+                                  _mm_cvtpd_ps(Terms::source_x(c, row, times_K + 2)));
+  const __m128 fy = _mm_movelh_ps(_mm_cvtpd_ps(Terms::source_y(c, row, times_S)),
+                                  _mm_cvtpd_ps(Terms::source_y(c, row, times_S + 2)));
+  const __m128 half_pixel = _mm_set1_ps(0.5f);
+  const __m128i base_x = _mm_cvtps_epi32(_mm_sub_ps(fx, half_pixel));
+  const __m128i base_y = _mm_cvtps_epi32(_mm_sub_ps(fy, half_pixel));
+  SmoothGroup g;
+  // fx - ix and fy - iy are exact in float; times 2^23 the first is a whole number.
+  const __m128i DX = _mm_cvtps_epi32(_mm_mul_ps(_mm_sub_ps(fx, _mm_cvtepi32_ps(base_x)), _mm_set1_ps(0x1p23f)));
+  const __m128i DXh = _mm_srli_epi32(DX, 11);
+  const __m128i DXl = _mm_and_si128(DX, _mm_set1_epi32(0x7FF));
+  g.weight_high = _mm_sub_epi16(_mm_or_si128(_mm_slli_epi32(DXh, 16), _mm_set1_epi32(1 << 12)), DXh);
+  g.weight_low = _mm_sub_epi16(_mm_slli_epi32(DXl, 16), DXl);
+  const __m128 wy = _mm_sub_ps(fy, _mm_cvtepi32_ps(base_y));
+  g.dy[0] = _mm_cvtps_pd(wy);
+  g.dy[1] = _mm_cvtps_pd(_mm_movehl_ps(wy, wy));
+  // The base pixel needs a right and an upper neighbour inside the picture.
+  const __m128i one = _mm_set1_epi32(1);
+  g.valid = _mm_and_si128(inside(base_x, _mm_sub_epi32(c.width, one)), inside(base_y, _mm_sub_epi32(c.height, one)));
+  // Lanes outside read pixel 0 and its neighbours instead.
+  g.index = _mm_and_si128(pixel_index(s, base_x, base_y, c.width), g.valid);
+  return g;
+}
+
+// The neighbour pairs of one row of four base pixels, as 16-bit pairs (left, right), one
+// register per colour byte. Each base pixel and its right neighbour are one 8-byte load.
+struct RowPairs {
+  __m128i blue, green, red;
+};
+
+inline RowPairs row_pairs(const std::uint8_t* row, const std::int32_t at[lanes]) {
+  const auto two = [row, at](int k) {
+    const __m128d left = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + std::size_t(at[k]) * 4)));
+    return _mm_castpd_si128(_mm_loadh_pd(left, reinterpret_cast<const double*>(row + std::size_t(at[k + 1]) * 4)));
+  };
+  // Pixels (left, right) of base pixels 0 1 and 2 3; two rounds of byte interleaving
+  // gather every left byte, then every right byte, colour by colour in pixel order.
+  const __m128i first = two(0), second = two(2);
+  const __m128i r0 = _mm_unpacklo_epi8(first, second), r1 = _mm_unpackhi_epi8(first, second);
+  const __m128i left = _mm_unpacklo_epi8(r0, r1), right = _mm_unpackhi_epi8(r0, r1);
+  const __m128i blue_green = _mm_unpacklo_epi8(left, right), red_alpha = _mm_unpackhi_epi8(left, right);
+  const __m128i zero = _mm_setzero_si128();
+  return {_mm_unpacklo_epi8(blue_green, zero), _mm_unpackhi_epi8(blue_green, zero), _mm_unpacklo_epi8(red_alpha, zero)};
+}
+
+// p0 * 2^23 + (p1 - p0) * DX for the pairs (p0, p1): two 16-bit multiply-adds, since
+// DX needs 24 bits, p0 * (2^12 - DXh) + p1 * DXh shifted by 11 plus (p1 - p0) * DXl.
+inline __m128i scaled_line(__m128i pairs, const SmoothGroup& g) {
+  return _mm_add_epi32(_mm_slli_epi32(_mm_madd_epi16(pairs, g.weight_high), 11), _mm_madd_epi16(pairs, g.weight_low));
+}
+
+// One colour byte of four pixels: the portable blend in the exact integer form of
+// blend_channel in avx2_pixels.h, T = top * 2^23 and D = (bottom - top) * 2^23, so that
+// T + D * dy is 2^23 times the portable sum and adding 1.5 * 2^75 rounds it as the
+// portable pass rounds, leaving the whole number in the low 32 bits.
+inline __m128i blend_channel(__m128i lower, __m128i upper, const SmoothGroup& g) {
+  const __m128i T = scaled_line(lower, g);
+  const __m128i D = _mm_sub_epi32(scaled_line(upper, g), T);
+  const __m128d magic = _mm_set1_pd(0x1.8p75);
+  __m128d rounded[2];
+  for (int half = 0; half < 2; ++half) {
+    const auto part = [half](__m128i v) { return half ? _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)) : v; };
+    rounded[half] = _mm_add_pd(_mm_add_pd(_mm_cvtepi32_pd(part(T)), _mm_mul_pd(_mm_cvtepi32_pd(part(D)), g.dy[half])), magic);
+  }
+  return _mm_castps_si128(_mm_shuffle_ps(_mm_castpd_ps(rounded[0]), _mm_castpd_ps(rounded[1]), _MM_SHUFFLE(2, 0, 2, 0)));
+}
+
+// `groups` groups of four pixels, every group's coordinates and loads before any blend.
+template <int groups>
 inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
                         const double* times_S, std::uint8_t* out) {
-  const __m128d half_pixel = _mm_set1_pd(0.5);
-  __m128d wx[2], wy[2];
-  __m128i ix[2], iy[2];
-  for (int half = 0; half < 2; ++half) {
-    const __m128d fx = narrow_to_float(Terms::source_x(c, row, times_K + 2 * half));
-    const __m128d fy = narrow_to_float(Terms::source_y(c, row, times_S + 2 * half));
-    ix[half] = _mm_cvtpd_epi32(_mm_sub_pd(fx, half_pixel));
-    iy[half] = _mm_cvtpd_epi32(_mm_sub_pd(fy, half_pixel));
-    // fx - ix and fy - iy are exact in float already: no further narrowing.
-    wx[half] = _mm_sub_pd(fx, _mm_cvtepi32_pd(ix[half]));
-    wy[half] = _mm_sub_pd(fy, _mm_cvtepi32_pd(iy[half]));
+  SmoothGroup g[groups];
+  __m128i any_valid = _mm_setzero_si128();
+  for (int k = 0; k < groups; ++k) {
+    g[k] = smooth_group(s, c, row, times_K + lanes * k, times_S + lanes * k);
+    any_valid = _mm_or_si128(any_valid, g[k].valid);
   }
-  const __m128i base_x = join(ix[0], ix[1]);
-  const __m128i base_y = join(iy[0], iy[1]);
-  const __m128i one = _mm_set1_epi32(1);
-  // The base pixel needs a right and an upper neighbour inside the picture.
-  const __m128i valid =
-      _mm_and_si128(between(base_x, 1, _mm_sub_epi32(c.width, one)), between(base_y, 1, _mm_sub_epi32(c.height, one)));
-  if (_mm_movemask_epi8(valid) == 0) {
-    store_colours(c, out, c.fill, valid);
+  if (_mm_movemask_epi8(any_valid) == 0) {
+    for (int k = 0; k < groups; ++k) simd::store_colour_bytes(out + 4 * lanes * k, c.fill);
     return;
   }
-  std::size_t index[lanes];
-  pixel_indices(s, base_x, base_y, valid, index);
-  const std::size_t up = static_cast<std::size_t>(s.width);
-  const __m128i p00 = load_pixels(s.source, index, 0);
-  const __m128i p10 = load_pixels(s.source, index, 1);
-  const __m128i p01 = load_pixels(s.source, index, up);
-  const __m128i p11 = load_pixels(s.source, index, up + 1);
-  const __m128i colours = sse2::pack_pixels(sse2::blend_channel(p00, p10, p01, p11, 0, wx, wy),
-                                            sse2::blend_channel(p00, p10, p01, p11, 8, wx, wy),
-                                            sse2::blend_channel(p00, p10, p01, p11, 16, wx, wy));
-  store_colours(c, out, colours, valid);
+  const std::uint8_t* upper_row = s.source + static_cast<std::size_t>(s.width) * 4;
+  RowPairs lower[groups], upper[groups];
+  for (int k = 0; k < groups; ++k) {
+    alignas(16) std::int32_t at[lanes];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), g[k].index);
+    Terms::prefetch_ahead(c, s.source, at[0]);
+    lower[k] = row_pairs(s.source, at);
+    upper[k] = row_pairs(upper_row, at);
+  }
+  for (int k = 0; k < groups; ++k) {
+    const __m128i colours = sse2::pack_pixels(blend_channel(lower[k].blue, upper[k].blue, g[k]),
+                                              blend_channel(lower[k].green, upper[k].green, g[k]),
+                                              blend_channel(lower[k].red, upper[k].red, g[k]));
+    store_colours(c, out + 4 * lanes * k, colours, g[k].valid);
+  }
 }
 
 EFFECTS_SIMD_ENTRY void RotateNearest_sse2(const RotationSetup& s) {
   run_tiled_pass<sse2::Set, nearest_step>(s, RotateNearest_span_portable);
 }
 
-EFFECTS_SIMD_ENTRY void RotateSmooth_sse2(const RotationSetup& s) { run_smooth_tiled_pass<sse2::Set, smooth_step>(s); }
+EFFECTS_SIMD_ENTRY void RotateSmooth_sse2(const RotationSetup& s) {
+  constexpr int groups = 2;
+  run_smooth_tiled_pass<sse2::Set, smooth_step<1>, groups, smooth_step<groups>>(s);
+}
 
 }  // namespace
 
