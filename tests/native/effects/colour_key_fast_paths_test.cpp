@@ -39,8 +39,11 @@ struct Case {
 };
 
 std::string describe(int number, const Case& c) {
-  return "case " + std::to_string(number) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height) +
-         ", code " + std::to_string(c.op) + ", amount " + std::to_string(c.amount);
+  std::string text = "case " + std::to_string(number) + ": " + std::to_string(c.width) + " x " +
+                     std::to_string(c.height) + ", code " + std::to_string(c.op) + ", amount " + std::to_string(c.amount);
+  if (c.key_in > 0) text += ", keys 1 in " + std::to_string(c.key_in);
+  if (c.near_in > 0) text += ", near keys 1 in " + std::to_string(c.near_in);
+  return text;
 }
 
 Case make_case(int number) {
@@ -192,11 +195,7 @@ TEST_P(FastColourKey, GivesThePortableBytes) {
 
 // Under Wine the portable trails of long reach are slow enough that a fifth of the cases keeps the
 // Windows runs quick.
-#ifdef _WIN32
-constexpr int trail_cases = 600;
-#else
-constexpr int trail_cases = 3000;
-#endif
+constexpr int trail_cases = cases_here(3000, 600);
 
 TEST_P(FastColourKey, TrailsGiveThePortableBytes) {
   for (int number = 1; number <= trail_cases; ++number) {
@@ -205,20 +204,11 @@ TEST_P(FastColourKey, TrailsGiveThePortableBytes) {
 }
 
 // Under Wine the same cases run far slower; a tenth of them still draws every kind.
-#ifdef _WIN32
-constexpr int glow_burst_cases = 300;
-#else
-constexpr int glow_burst_cases = 3000;
-#endif
+constexpr int glow_burst_cases = cases_here(3000, 300);
 
 TEST_P(FastColourKey, GlowAndBurstGiveThePortableBytes) {
   for (int number = 1; number <= glow_burst_cases; ++number) {
-    const Case c = make_glow_burst_case(number);
-    const auto expected = run(c, effects::portable_colour_key_kernels, number);
-    const auto actual = run(c, *kernels_, number);
-    ASSERT_NO_FATAL_FAILURE(expect_same_store(actual, expected,
-                                              describe(number, c) + ", keys 1 in " + std::to_string(c.key_in) +
-                                                  ", near keys 1 in " + std::to_string(c.near_in)));
+    ASSERT_NO_FATAL_FAILURE(expect_portable_bytes(number, make_glow_burst_case(number), *kernels_));
   }
 }
 

@@ -20,6 +20,15 @@
 
 namespace effects_test {
 
+// How many numbered cases a slow test runs: fewer under Wine, where each costs several times what
+// it does natively, and the fewer still draw every kind.
+#ifdef _WIN32
+inline constexpr bool under_wine_here = true;
+#else
+inline constexpr bool under_wine_here = false;
+#endif
+constexpr int cases_here(int native, int under_wine) { return under_wine_here ? under_wine : native; }
+
 // For the routines that work in place (palette, colour key): the store between guard bytes,
 // so a fast pass that writes past either end of it shows.
 inline constexpr std::size_t guard_bytes = 64;

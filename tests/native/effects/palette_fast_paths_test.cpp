@@ -126,11 +126,7 @@ TEST_P(FastPalette, OnePixelCodesAtTheirEdges) {
 }
 
 // Under Wine the cases cost more; fewer still pass every kind of seed through every size.
-#ifdef _WIN32
-constexpr int kNoiseCases = 150;
-#else
-constexpr int kNoiseCases = 600;
-#endif
+constexpr int noise_cases = cases_here(600, 150);
 
 // Amounts where the spread 20a turns: no spread, offsets within a byte and beyond it,
 // the 16-bit ends, and where 20a wraps past the 32-bit ends.
@@ -241,7 +237,7 @@ NoiseResult run_noise(const NoiseCase& c, const PaletteKernels& kernels, std::ui
 }
 
 TEST_P(FastPalette, NoiseGivesThePortableBytesAndSeed) {
-  for (int number = 1; number <= kNoiseCases; ++number) {
+  for (int number = 1; number <= noise_cases; ++number) {
     const NoiseCase c = make_noise_case(number);
     const NoiseResult expected = run_noise(c, effects::portable_palette_kernels, number);
     const NoiseResult actual = run_noise(c, *kernels_, number);
