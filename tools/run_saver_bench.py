@@ -6,8 +6,9 @@
 Each row runs the real saver for S seconds of frames (default 10) with both disks 512:
 on one 1024 x 768 monitor and on two (1024 x 768 with 800 x 600 right of it), bilinear
 and nearest-pixel sampling, with the saver's own frame pacing and with pacing switched
-off. Per row it prints frames per second, the mean and worst time between frames, the
-time of a frame inside a run split into rotation, drawing the boxes, the blits to the
+off. Per row it prints frames per second, the mean and worst time between frames, how many
+gaps were 25 ms or more (and how many of those came at a change of places), the time of a
+frame inside a run split into rotation, drawing the boxes, the blits to the
 disks and the yield, and the processor use of the saver process, of its wineserver and of
 the X server, in processor seconds per wall second, read from /proc/<pid>/stat (user and
 system time) while the saver window is on the screen, from one second after it shows to
@@ -117,6 +118,8 @@ FIGURES = {
     "frame_ms": r"frames per second: [\d.]+ \(([\d.]+) ms a frame",
     "mean_gap": r"time between frames: mean ([\d.]+) ms",
     "worst_gap": r"time between frames: mean [\d.]+ ms, worst ([\d.]+) ms",
+    "long_gaps": r"gaps of \d+ ms or more: (\d+),",
+    "long_at_change": r"gaps of \d+ ms or more: \d+, of them before a run's first frame: (\d+)",
     "rotation": r"rotation of both disks\s+(-?[\d.]+) ms",
     "drawing": r"drawing both boxes\s+([\d.]+) ms",
     "blits": r"blits to both disks\s+([\d.]+) ms",
@@ -167,17 +170,24 @@ def cell(value, width, digits):
     return f"{value:>{width}.{digits}f}" if value is not None else f"{'-':>{width}}"
 
 
-HEADER = (f"{'monitors, sampling, pacing':<26}{'fps':>7}{'mean':>7}{'worst':>7}{'rotate':>8}{'draw':>6}"
+HEADER = (f"{'monitors, sampling, pacing':<26}{'fps':>7}{'mean':>7}{'worst':>7}{'long':>9}{'rotate':>8}{'draw':>6}"
           f"{'blits':>7}{'yield':>7}{'saver':>7}{'wsrv':>6}{'X':>6}{'cpu/frame':>10}")
-UNITS = (f"{'':<26}{'':>7}{'ms':>7}{'ms':>7}{'ms':>8}{'ms':>6}{'ms':>7}{'ms':>7}{'cpu s per wall s':>19}"
+UNITS = (f"{'':<26}{'':>7}{'ms':>7}{'ms':>7}{'>=25 ms':>9}{'ms':>8}{'ms':>6}{'ms':>7}{'ms':>7}{'cpu s per wall s':>19}"
          f"{'ms':>10}")
+
+
+def long_gaps(found):
+    """Gaps of 25 ms or more, and after a slash how many of them came at a change of places."""
+    if found.get("long_gaps") is None:
+        return "-"
+    return f"{int(found['long_gaps'])}/{int(found.get('long_at_change', 0))}"
 
 
 def table_line(label, found):
     saver, server = found.get("saver"), found.get("wineserver")
     per_frame = (saver + server) * 1000 / found["fps"] if saver is not None and server is not None else None
     return (f"{label:<26}{cell(found.get('fps'), 7, 1)}{cell(found.get('mean_gap'), 7, 2)}"
-            f"{cell(found.get('worst_gap'), 7, 1)}{cell(found.get('rotation'), 8, 2)}{cell(found.get('drawing'), 6, 2)}"
+            f"{cell(found.get('worst_gap'), 7, 1)}{long_gaps(found):>9}{cell(found.get('rotation'), 8, 2)}{cell(found.get('drawing'), 6, 2)}"
             f"{cell(found.get('blits'), 7, 2)}{cell(found.get('yield'), 7, 2)}{cell(saver, 7, 2)}{cell(server, 6, 2)}"
             f"{cell(found.get('X server'), 6, 2)}{cell(per_frame, 10, 2)}")
 
@@ -226,7 +236,7 @@ def main():
     print(UNITS)
     print("\n".join(lines))
     print(f"load average after: {' '.join(f'{x:.2f}' for x in os.getloadavg())}; mean and worst: time between "
-          "frames; rotate, draw, blits, yield: a frame inside a run; cpu/frame: saver and wineserver")
+          "frames; long: gaps of 25 ms or more / of them before a run's first frame; rotate, draw, blits, yield: a frame inside a run; cpu/frame: saver and wineserver")
     return 0
 
 

@@ -10,6 +10,8 @@ namespace runtime {
 class ScopedGetDC {
  public:
   explicit ScopedGetDC(HWND window) : window_(window), dc_(GetDC(window)) {}
+  // GetDCEx's clipping `flags` (DCX_...) in place of the window's style.
+  ScopedGetDC(HWND window, DWORD flags) : window_(window), dc_(GetDCEx(window, nullptr, flags)) {}
   ~ScopedGetDC() {
     if (dc_) ReleaseDC(window_, dc_);
   }

@@ -50,9 +50,48 @@ void SurfaceWindow::refresh(std::span<const RECT> areas) {
   // a region of its own (a round disk), or one under such windows, that costs several times
   // the copy itself.
   const ScopedGetDC dc(hwnd());
+  paint_areas(dc.get(), areas);
+}
+
+void SurfaceWindow::refresh(std::span<const RECT> areas, HRGN covered) {
+  if (!hwnd() || !IsWindowVisible(hwnd())) return;
+  const HWND parent = GetParent(hwnd());
+  POINT origin{0, 0};  // of the client area, in the parent's
+  MapWindowPoints(hwnd(), parent, &origin, 1);
+  const GdiObject<HRGN> clip(CreateRectRgn(0, 0, 0, 0));
+  const GdiObject<HRGN> area_region(CreateRectRgn(0, 0, 0, 0));
+  bool clipped = parent && clip && area_region;
   for (const RECT& area : areas) {
-    if (dc.get()) {
-      paint(dc.get(), area);
+    clipped = clipped && SetRectRgn(area_region.get(), area.left, area.top, area.right, area.bottom) &&
+              CombineRgn(clip.get(), clip.get(), area_region.get(), RGN_OR) != ERROR;
+  }
+  // Inside the window only: the parent's device context reaches its other children too.
+  const RECT client = client_rect(hwnd());
+  clipped = clipped && SetRectRgn(area_region.get(), 0, 0, client.right, client.bottom) &&
+            CombineRgn(clip.get(), clip.get(), area_region.get(), RGN_AND) != ERROR &&
+            CombineRgn(clip.get(), clip.get(), covered, RGN_DIFF) != ERROR &&
+            OffsetRgn(clip.get(), origin.x, origin.y) != ERROR;
+  // Unclipped, the parent's device context would paint over the siblings: they clip
+  // themselves through the window's own.
+  if (!clipped) {
+    refresh(areas);
+    return;
+  }
+  const ScopedGetDC dc(parent, DCX_CACHE);  // no DCX_CLIPCHILDREN: the window is one of them
+  if (dc.get() && (SelectClipRgn(dc.get(), clip.get()) == ERROR ||
+                   !SetViewportOrgEx(dc.get(), origin.x, origin.y, nullptr))) {
+    refresh(areas);
+    return;
+  }
+  paint_areas(dc.get(), areas);
+}
+
+// Without a device context the areas are invalidated, and painted as soon as UpdateWindow
+// below or the next idle moment comes.
+void SurfaceWindow::paint_areas(HDC dc, std::span<const RECT> areas) {
+  for (const RECT& area : areas) {
+    if (dc) {
+      paint(dc, area);
       ValidateRect(hwnd(), &area);
     } else {
       InvalidateRect(hwnd(), &area, FALSE);

@@ -37,6 +37,14 @@ class SurfaceWindow : public WindowBase, public MouseHandlers {
   void refresh();
   // The same for some areas of the window only (client pixels), through one device context.
   void refresh(std::span<const RECT> areas);
+  // The same for a child window under siblings whose shapes the caller knows, painted
+  // through the parent's device context: `covered` (client pixels) is what of the siblings
+  // lies over the window, and is left as they show it. After a sibling with a region of
+  // its own (a round disk) moves, the window's own device context first works out its
+  // visible region round the sibling's outline, which under Wine costs several frames'
+  // drawing; the parent's, not clipped to its children, is one rectangle, and cutting
+  // `covered` out of the areas costs almost nothing.
+  void refresh(std::span<const RECT> areas, HRGN covered);
 
   // Windowless controls, painted in the order added (the last on top).
   void add(Windowless& control);
@@ -61,6 +69,7 @@ class SurfaceWindow : public WindowBase, public MouseHandlers {
 
  private:
   void paint(HDC dc, const RECT& area) const;
+  void paint_areas(HDC dc, std::span<const RECT> areas);
   Windowless* windowless_at(POINT point) const;
   void route_mouse(const MouseMessage& mouse, WPARAM wparam);
   bool set_cursor(WPARAM wparam, LPARAM lparam) const;

@@ -92,8 +92,12 @@ void Vortelo_S::on_load() {
       Master[i].resize(Pixels(side), Pixels(side));
     });
     run_step([&] { Pic_Ellipt[i].resize(Pixels(Master[i].scale_width()), Pixels(Master[i].scale_height())); });
-    DiskRegion[i].reset(CreateEllipticRgn(0, 0, Pic_Ellipt[i].scale_width(), Pic_Ellipt[i].scale_height()));
-    if (DiskRegion[i] && SetWindowRgn(Pic_Ellipt[i].hwnd(), DiskRegion[i].get(), TRUE)) DiskRegion[i].release();
+    const int width = Pic_Ellipt[i].scale_width();
+    const int height = Pic_Ellipt[i].scale_height();
+    DiskRegion[i].reset(CreateEllipticRgn(0, 0, width, height));
+    const bool round = DiskRegion[i] && SetWindowRgn(Pic_Ellipt[i].hwnd(), DiskRegion[i].get(), TRUE);
+    if (round) DiskRegion[i].release();
+    disk_outlines_[i].reset(round ? CreateEllipticRgn(0, 0, width, height) : CreateRectRgn(0, 0, width, height));
   }
 
   run_step([&] { find_monitors(); });  // fails only for want of memory
@@ -182,10 +186,41 @@ void Vortelo_S::move_disks() {
   }
 }
 
+// What the disks cover of the backdrop, in its pixels, where they are now; nothing when an
+// outline is missing.
+runtime::GdiObject<HRGN> Vortelo_S::disks_over_backdrop() const {
+  runtime::GdiObject<HRGN> covered(CreateRectRgn(0, 0, 0, 0));
+  const runtime::GdiObject<HRGN> outline(CreateRectRgn(0, 0, 0, 0));
+  if (!covered || !outline) return {};
+  for (int p = 0; p < 2; ++p) {
+    RECT place;
+    if (!disk_outlines_[p] || !GetWindowRect(Pic_Ellipt[p].hwnd(), &place)) return {};
+    MapWindowPoints(nullptr, Display.hwnd(), reinterpret_cast<POINT*>(&place), 2);
+    if (CombineRgn(outline.get(), disk_outlines_[p].get(), nullptr, RGN_COPY) == ERROR ||
+        OffsetRgn(outline.get(), place.left, place.top) == ERROR ||
+        CombineRgn(covered.get(), covered.get(), outline.get(), RGN_OR) == ERROR) {
+      return {};
+    }
+  }
+  return covered;
+}
+
+// The backdrop is painted round the disks, which paint themselves. Its own device context
+// would clip to them too, but after every change of places it would first work out its
+// visible region round both round outlines, which under Wine took 5 to 12 ms: most of the
+// time a frame has.
+void Vortelo_S::refresh_backdrop(std::span<const RECT> areas) {
+  if (const runtime::GdiObject<HRGN> covered = disks_over_backdrop()) {
+    Display.refresh(areas, covered.get());
+  } else {
+    Display.refresh(areas);
+  }
+}
+
 void Vortelo_S::show_frame() {
   move_disks();
   if (uncovered_count_ > 0) {
-    Display.refresh(std::span(uncovered_).first(uncovered_count_));
+    refresh_backdrop(std::span(uncovered_).first(uncovered_count_));
     uncovered_count_ = 0;
   }
   for (int p = 0; p < 2; ++p) {
@@ -238,7 +273,8 @@ void Vortelo_S::Timer1_Timer() {
   // photograph was taken a moment after Pic_Orgn's and may differ from it.
   if (!backdrop_restored_) {
     copy_surface(Display, Display.scale_width(), Display.scale_height(), Pic_Orgn, 0, 0);
-    Display.refresh();
+    const RECT whole{0, 0, Display.scale_width(), Display.scale_height()};
+    refresh_backdrop(std::span(&whole, 1));
     backdrop_restored_ = true;
   }
   for (int i = 0; i < 2; ++i) {
@@ -248,13 +284,13 @@ void Vortelo_S::Timer1_Timer() {
   }
   // When runs draw, the disks go to their new places now, in the time left before the next
   // run's first frame is due (runs that draw nothing leave them where they are). The first
-  // device context of each window after a move works out its visible region round the disks'
-  // own regions, which costs several times a frame's drawing; asked for here, each is ready
-  // when that frame draws.
+  // device context of each disk after a move works out its visible region round its own
+  // outline, which under Wine costs 1 to 2 ms; asked for here, each is ready when that
+  // frame draws.
   if (!runs_draw) return;
   move_disks();
-  for (const runtime::PictureBox* window : {&Display, &Pic_Ellipt[0], &Pic_Ellipt[1]}) {
-    const runtime::ScopedGetDC ready(window->hwnd());
+  for (const runtime::PictureBox& disk : Pic_Ellipt) {
+    const runtime::ScopedGetDC ready(disk.hwnd());
   }
 }
 
@@ -282,6 +318,7 @@ void Vortelo_S::on_unload() {
   frame_wait_.reset();
   for (int i = 0; i < 2; ++i) {
     DiskRegion[i].reset();  // only a region no window took is still held
+    disk_outlines_[i].reset();
     disk_engines_[i].reset();
   }
 }

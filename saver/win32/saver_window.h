@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "effects/win32/picture_effects.h"
@@ -43,6 +44,8 @@ class Vortelo_S final : public runtime::Form {
   void cut_square(int i);
   void bind(int i);
   void move_disks();
+  runtime::GdiObject<HRGN> disks_over_backdrop() const;
+  void refresh_backdrop(std::span<const RECT> areas);
   void show_frame();
   effects::clsASMpic& DiskEngine(int i);
   void mark(FrameStep step);
@@ -66,6 +69,9 @@ class Vortelo_S final : public runtime::Form {
   std::array<std::int16_t, 2> DiskY{};
   // Held only until SetWindowRgn takes it; from then on the disk window owns its region.
   std::array<runtime::GdiObject<HRGN>, 2> DiskRegion;
+  // Each disk window's outline in its own pixels: its region, or its square when it took
+  // none. The backdrop is painted round them.
+  std::array<runtime::GdiObject<HRGN>, 2> disk_outlines_;
 
   // The backdrop the disks left when they moved, painted with the next frame.
   std::array<RECT, 2> uncovered_{};

@@ -35,6 +35,8 @@ constexpr int kSide = 512;
 constexpr std::int16_t kSpeed = 10;
 constexpr std::int16_t kCount = 1;
 constexpr int kDrawRepeats = 200;
+// A gap a viewer sees as a stumble: one and a half frames at 60 a second.
+constexpr Clock::duration kLongGap = std::chrono::milliseconds(25);
 
 double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -109,6 +111,10 @@ class FrameTimer final : public saver::FrameProbe {
           const Clock::duration gap = now - last_shown_;
           gaps_ += gap;
           worst_gap_ = std::max(worst_gap_, gap);
+          if (gap >= kLongGap) {
+            ++long_gaps_;
+            if ((frame_ - 1) % frames_per_run_ == 0) ++long_gaps_at_change_;
+          }
         }
         last_shown_ = now;
         break;
@@ -142,6 +148,8 @@ class FrameTimer final : public saver::FrameProbe {
                 measured * 1000 / total, total / measured);
     std::printf("time between frames: mean %.2f ms, worst %.2f ms\n", milliseconds(gaps_) / measured,
                 milliseconds(worst_gap_));
+    std::printf("gaps of %.0f ms or more: %d, of them before a run's first frame: %d\n", milliseconds(kLongGap),
+                long_gaps_, long_gaps_at_change_);
     std::printf("one frame inside a run (mean of %d):\n", turning_count_);
     std::printf("  rotation of both disks  %7.3f ms  = measured rotate+draw %.3f ms - 2 x draw %.3f ms\n",
                 turning - draws, turning, draw_one_box);
@@ -172,6 +180,8 @@ class FrameTimer final : public saver::FrameProbe {
   Clock::duration turning_{}, blits_{}, yields_{}, run_changes_{}, gaps_{}, worst_gap_{};
   int turning_count_ = 0;
   int run_change_count_ = 0;
+  int long_gaps_ = 0;
+  int long_gaps_at_change_ = 0;
 };
 
 // A form holding a square box like the saver's Master boxes: in a hidden frame.

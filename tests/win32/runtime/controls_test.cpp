@@ -1,8 +1,10 @@
 // Picture boxes and frames inside a real form: placement units, hiding, clicks through a
-// window region with real mouse input, and key preview.
+// window region with real mouse input, key preview, and a backdrop repainted round a disk.
 #include "runtime/win32/controls.h"
 
 #include <gtest/gtest.h>
+
+#include <span>
 
 #include "runtime/win32/form.h"
 #include "tests/support/win32/host_look.h"
@@ -113,6 +115,52 @@ TEST_F(ControlsTest, PictureBoxSurfaceIsShown) {
   form.disk.surface().clear(RGB(0x11, 0x22, 0x33));
   form.disk.refresh();
   EXPECT_TRUE(test_support::screen_shows(25, 25, RGB(0x11, 0x22, 0x33)));
+}
+
+// A backdrop box under a round disk, as the saver lays them out.
+class BackdropForm : public Form {
+ public:
+  BackdropForm() : Form(test_support::host_look(L"backdrop host", 300, 200)) {}
+  PictureBox backdrop{{pixels(0, 0, 300, 200), RGB(0x80, 0x80, 0x80)}};
+  PictureBox disk{{pixels(100, 50, 100, 100), RGB(0xFF, 0, 0)}};
+
+ protected:
+  void on_load() override {
+    backdrop.create_in(*this);
+    disk.create_in(*this);
+    SetWindowRgn(disk.hwnd(), CreateEllipticRgn(0, 0, 100, 100), TRUE);
+    SetWindowPos(disk.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+};
+
+TEST(BackdropRefreshTest, PaintsTheAreasRoundWhatTheSiblingsCover) {
+  BackdropForm form;
+  form.show();
+  form.disk.refresh();
+  ASSERT_TRUE(test_support::screen_shows(150, 100, RGB(0xFF, 0, 0)));
+
+  constexpr COLORREF kGreen = RGB(0, 0xFF, 0);
+  form.backdrop.surface().clear(kGreen);
+  const RECT area{80, 40, 220, 160};
+  const GdiObject<HRGN> covered(CreateEllipticRgn(100, 50, 200, 150));
+  form.backdrop.refresh(std::span(&area, 1), covered.get());
+
+  const struct {
+    int x, y;
+    COLORREF shows;
+    const char* why;
+  } points[] = {
+      {90, 100, kGreen, "inside the area, beside the disk"},
+      {210, 150, kGreen, "inside the area, below and right of the disk"},
+      {103, 53, kGreen, "inside the disk's square, outside its circle"},
+      {150, 100, RGB(0xFF, 0, 0), "the disk's centre: covered, left as the disk shows it"},
+      {60, 100, RGB(0x80, 0x80, 0x80), "outside the area: not painted"},
+  };
+  for (const auto& point : points) {
+    EXPECT_TRUE(test_support::screen_shows(point.x, point.y, point.shows)) << point.why;
+  }
+  form.unload();
+  test_support::take_quit_message();
 }
 
 }  // namespace
