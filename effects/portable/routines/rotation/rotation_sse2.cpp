@@ -3,9 +3,9 @@
 // vector lanes. The nearest pass fetches source pixels one by one; the bilinear pass
 // works on the float coordinates four lanes at a time, fetches each base pixel with its
 // right neighbour in one 8-byte load and blends in the exact integer form of the AVX2
-// pass, four groups a step with every load before any blend. Both ask for the source lines some rows ahead
-// (rotation_simd_loop.h). Columns left over at the end of a row go to the portable span
-// code.
+// pass, several groups a step with every load before any blend. Both ask for the
+// source lines some rows ahead (rotation_simd_loop.h). Columns left over at the end of
+// a row go to the portable span code.
 //
 // Faster, not different: the column terms (x - cx) * K and (x - cx) * S are computed
 // once per tile of columns and the row terms once per row (rotation_simd_loop.h), the
@@ -128,8 +128,9 @@ struct RowNeighbours {
 inline RowNeighbours row_neighbours(const std::uint8_t* row, const std::int32_t at[lanes]) {
   RowNeighbours n;
   for (int k = 0; k < 2; ++k) {
-    const __m128d left = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + std::size_t(at[2 * k]) * 4)));
-    n.pairs[k] = _mm_castpd_si128(_mm_loadh_pd(left, reinterpret_cast<const double*>(row + std::size_t(at[2 * k + 1]) * 4)));
+    const auto* first = reinterpret_cast<const __m128i*>(row + std::size_t(at[2 * k]) * 4);
+    const auto* second = reinterpret_cast<const double*>(row + std::size_t(at[2 * k + 1]) * 4);
+    n.pairs[k] = _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(first)), second));
   }
   return n;
 }
@@ -198,10 +199,12 @@ inline __m128i blend_pixels(const RowNeighbours& lower_row, const RowNeighbours&
   blend_channel(lower.red, upper.red, w, red);
   __m128i pixels[2];
   for (int half = 0; half < 2; ++half) {
-    pixels[half] = _mm_or_si128(_mm_or_si128(blue[half], _mm_slli_epi32(green[half], 8)), _mm_slli_epi32(red[half], 16));
+    const __m128i blue_green = _mm_or_si128(blue[half], _mm_slli_epi32(green[half], 8));
+    pixels[half] = _mm_or_si128(blue_green, _mm_slli_epi32(red[half], 16));
   }
   // The low 32 bits of each 64-bit lane, pixels 0 to 3.
-  return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(pixels[0]), _mm_castsi128_ps(pixels[1]), _MM_SHUFFLE(2, 0, 2, 0)));
+  const __m128 low_halves = _mm_shuffle_ps(_mm_castsi128_ps(pixels[0]), _mm_castsi128_ps(pixels[1]), _MM_SHUFFLE(2, 0, 2, 0));
+  return _mm_castps_si128(low_halves);
 }
 
 // `groups` groups of four pixels, every group's coordinates and loads before any blend,
@@ -228,7 +231,9 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
     lower[k] = row_neighbours(s.source, at);
     upper[k] = row_neighbours(upper_row, at);
   }
-  for (int k = 0; k < groups; ++k) store_colours(c, out + 4 * lanes * k, blend_pixels(lower[k], upper[k], g[k]), g[k].valid);
+  for (int k = 0; k < groups; ++k) {
+    store_colours(c, out + 4 * lanes * k, blend_pixels(lower[k], upper[k], g[k]), g[k].valid);
+  }
 }
 
 EFFECTS_SIMD_ENTRY void RotateNearest_sse2(const RotationSetup& s) {
@@ -236,7 +241,9 @@ EFFECTS_SIMD_ENTRY void RotateNearest_sse2(const RotationSetup& s) {
 }
 
 EFFECTS_SIMD_ENTRY void RotateSmooth_sse2(const RotationSetup& s) {
-  constexpr int groups = 4;
+  // As many groups as the registers hold between loads and blends: 16 of them in the
+  // 64-bit build, 8 in the 32-bit one, where a third group only adds spills.
+  constexpr int groups = sizeof(void*) == 8 ? 4 : 2;
   run_smooth_tiled_pass<sse2::Set, smooth_step<1>, groups, smooth_step<groups>>(s);
 }
 
