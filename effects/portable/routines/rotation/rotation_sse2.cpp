@@ -125,7 +125,9 @@ struct RowNeighbours {
   __m128i pairs[2];
 };
 
-inline RowNeighbours row_neighbours(const std::uint8_t* row, const std::int32_t at[lanes]) {
+// The indices come unsigned, as they are (0 outside), so that they widen to addresses
+// for free.
+inline RowNeighbours row_neighbours(const std::uint8_t* row, const std::uint32_t at[lanes]) {
   RowNeighbours n;
   for (int k = 0; k < 2; ++k) {
     const auto* first = reinterpret_cast<const __m128i*>(row + std::size_t(at[2 * k]) * 4);
@@ -225,9 +227,9 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
   const std::uint8_t* upper_row = s.source + static_cast<std::size_t>(s.width) * 4;
   RowNeighbours lower[groups], upper[groups];
   for (int k = 0; k < groups; ++k) {
-    alignas(16) std::int32_t at[lanes];
+    alignas(16) std::uint32_t at[lanes];
     _mm_store_si128(reinterpret_cast<__m128i*>(at), g[k].index);
-    Terms::prefetch_ahead(c, s.source, at[0]);
+    Terms::prefetch_ahead(c, s.source, static_cast<std::int32_t>(at[0]));
     lower[k] = row_neighbours(s.source, at);
     upper[k] = row_neighbours(upper_row, at);
   }
