@@ -177,9 +177,10 @@ inline __m128i scaled_line(__m128i pairs, const BlendWeights& w) {
 // blend_channel in avx2_pixels.h, T = top * 2^23 and D = (bottom - top) * 2^23, so that
 // T + D * dy is 2^23 times the portable sum and adding 1.5 * 2^75 rounds it as the
 // portable pass rounds, leaving the whole number in the low 32 bits of each double,
-// pixels 0 1 in rounded[0] and 2 3 in rounded[1]. T + D * dy lies between T and T + D,
-// whole multiples of 2^23 in 0 .. 255 * 2^23, and so does every rounding of it: the
-// whole number is a byte and the portable clamp has nothing to do.
+// pixels 0 1 in rounded[0] and 2 3 in rounded[1]. With 0 <= dy <= 1, every rounded step
+// of T + D * dy stays between T and T + D, both in 0 .. 255 * 2^23, and the last rounding,
+// to a multiple of 2^23, stays in that range too: the whole number is a byte, the
+// portable clamp has nothing to do, and bits 8 to 31 are zero.
 inline void blend_channel(__m128i lower, __m128i upper, const BlendWeights& w, __m128i rounded[2]) {
   const __m128i T = scaled_line(lower, w);
   const __m128i D = _mm_sub_epi32(scaled_line(upper, w), T);
