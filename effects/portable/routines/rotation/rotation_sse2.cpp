@@ -156,7 +156,7 @@ inline RowPairs row_pairs(const RowNeighbours& n) {
 struct BlendWeights {
   __m128i high;  // 16-bit pairs (2^12 - DXh, DXh) of DX = DXh * 2^11 + DXl
   __m128i low;   // 16-bit pairs (-DXl, DXl)
-  __m128d dy[2]; // pixels 0 1 and 2 3
+  __m128d dy[2];  // pixels 0 1 and 2 3
 };
 
 inline BlendWeights blend_weights(const SmoothGroup& g) {
