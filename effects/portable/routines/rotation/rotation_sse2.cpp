@@ -3,9 +3,9 @@
 // vector lanes. The nearest pass fetches source pixels one by one; the bilinear pass
 // works on the float coordinates four lanes at a time, fetches each base pixel with its
 // right neighbour in one 8-byte load and blends in the exact integer form of the AVX2
-// pass, two groups a step. Both ask for the source lines some rows ahead
-// (rotation_simd_loop.h). Columns left over at the end of a row go to the portable span
-// code.
+// pass, several groups a step with every load before any blend. Both ask for the
+// source lines some rows ahead (rotation_simd_loop.h). Columns left over at the end of
+// a row go to the portable span code.
 //
 // Faster, not different: the column terms (x - cx) * K and (x - cx) * S are computed
 // once per tile of columns and the row terms once per row (rotation_simd_loop.h), the
@@ -38,6 +38,13 @@ inline __m128i join(__m128i low, __m128i high) { return _mm_unpacklo_epi64(low, 
 // 1 <= v <= last in 32-bit lanes; what was not a 32-bit integer came out as INT_MIN.
 inline __m128i inside(__m128i v, __m128i last) {
   return _mm_andnot_si128(_mm_cmpgt_epi32(v, last), _mm_cmpgt_epi32(v, _mm_setzero_si128()));
+}
+
+// 1 <= v < size in 32-bit lanes, as the unsigned v - 1 < size - 1: both moved by 2^31
+// for a signed comparison, which adding 2^31 - 1 does in one step.
+inline __m128i before_last(__m128i v, __m128i size) {
+  const __m128i move = _mm_set1_epi32(INT32_MAX);
+  return _mm_cmpgt_epi32(_mm_add_epi32(size, move), _mm_add_epi32(v, move));
 }
 
 // (y - 1) * W + x - 1 in 32-bit lanes of valid coordinates; the products are taken
@@ -80,13 +87,13 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
   store_colours(c, out, load_pixels(s.source, at), valid);
 }
 
-// What the loads and the blend of four pixels need, from their coordinates.
+// What the loads and the blend of four pixels need, from their coordinates: kept small,
+// since a step holds several groups between their loads and their blends.
 struct SmoothGroup {
   __m128i valid;
-  __m128i index;        // of the base pixel; 0 outside `valid`
-  __m128i weight_high;  // 16-bit pairs (2^12 - DXh, DXh) of DX = DXh * 2^11 + DXl
-  __m128i weight_low;   // 16-bit pairs (-DXl, DXl)
-  __m128d dy[2];        // pixels 0 1 and 2 3
+  __m128i index;  // of the base pixel; 0 outside `valid`
+  __m128i DX;     // dx * 2^23
+  __m128 wy;
 };
 
 inline SmoothGroup smooth_group(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K, const double* times_S) {
@@ -103,66 +110,108 @@ inline SmoothGroup smooth_group(const RotationSetup& s, const Constants& c, cons
   const __m128i base_y = _mm_cvtps_epi32(_mm_sub_ps(fy, half_pixel));
   SmoothGroup g;
   // fx - ix and fy - iy are exact in float; times 2^23 the first is a whole number.
-  const __m128i DX = _mm_cvtps_epi32(_mm_mul_ps(_mm_sub_ps(fx, _mm_cvtepi32_ps(base_x)), _mm_set1_ps(0x1p23f)));
-  const __m128i DXh = _mm_srli_epi32(DX, 11);
-  const __m128i DXl = _mm_and_si128(DX, _mm_set1_epi32(0x7FF));
-  g.weight_high = _mm_sub_epi16(_mm_or_si128(_mm_slli_epi32(DXh, 16), _mm_set1_epi32(1 << 12)), DXh);
-  g.weight_low = _mm_sub_epi16(_mm_slli_epi32(DXl, 16), DXl);
-  const __m128 wy = _mm_sub_ps(fy, _mm_cvtepi32_ps(base_y));
-  g.dy[0] = _mm_cvtps_pd(wy);
-  g.dy[1] = _mm_cvtps_pd(_mm_movehl_ps(wy, wy));
+  g.DX = _mm_cvtps_epi32(_mm_mul_ps(_mm_sub_ps(fx, _mm_cvtepi32_ps(base_x)), _mm_set1_ps(0x1p23f)));
+  g.wy = _mm_sub_ps(fy, _mm_cvtepi32_ps(base_y));
   // The base pixel needs a right and an upper neighbour inside the picture.
-  const __m128i one = _mm_set1_epi32(1);
-  g.valid = _mm_and_si128(inside(base_x, _mm_sub_epi32(c.width, one)), inside(base_y, _mm_sub_epi32(c.height, one)));
+  g.valid = _mm_and_si128(before_last(base_x, c.width), before_last(base_y, c.height));
   // Lanes outside read pixel 0 and its neighbours instead.
   g.index = _mm_and_si128(pixel_index(s, base_x, base_y, c.width), g.valid);
   return g;
 }
 
-// The neighbour pairs of one row of four base pixels, as 16-bit pairs (left, right), one
-// register per colour byte. Each base pixel and its right neighbour are one 8-byte load.
+// The neighbours of four base pixels as loaded: each base pixel and its right neighbour
+// are one 8-byte load, base pixels 0 1 in pairs[0] and 2 3 in pairs[1].
+struct RowNeighbours {
+  __m128i pairs[2];
+};
+
+// The indices come unsigned, as they are (0 outside), so that they widen to addresses
+// for free.
+inline RowNeighbours row_neighbours(const std::uint8_t* row, const std::uint32_t at[lanes]) {
+  RowNeighbours n;
+  for (int k = 0; k < 2; ++k) {
+    const auto* first = reinterpret_cast<const __m128i*>(row + std::size_t(at[2 * k]) * 4);
+    const auto* second = reinterpret_cast<const double*>(row + std::size_t(at[2 * k + 1]) * 4);
+    n.pairs[k] = _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(first)), second));
+  }
+  return n;
+}
+
+// The same neighbours as 16-bit pairs (left, right), one register per colour byte.
 struct RowPairs {
   __m128i blue, green, red;
 };
 
-inline RowPairs row_pairs(const std::uint8_t* row, const std::int32_t at[lanes]) {
-  const auto two = [row, at](int k) {
-    const __m128d left = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + std::size_t(at[k]) * 4)));
-    return _mm_castpd_si128(_mm_loadh_pd(left, reinterpret_cast<const double*>(row + std::size_t(at[k + 1]) * 4)));
-  };
-  // Pixels (left, right) of base pixels 0 1 and 2 3; two rounds of byte interleaving
-  // gather every left byte, then every right byte, colour by colour in pixel order.
-  const __m128i first = two(0), second = two(2);
-  const __m128i r0 = _mm_unpacklo_epi8(first, second), r1 = _mm_unpackhi_epi8(first, second);
+inline RowPairs row_pairs(const RowNeighbours& n) {
+  // Two rounds of byte interleaving gather every left byte, then every right byte,
+  // colour by colour in pixel order.
+  const __m128i r0 = _mm_unpacklo_epi8(n.pairs[0], n.pairs[1]), r1 = _mm_unpackhi_epi8(n.pairs[0], n.pairs[1]);
   const __m128i left = _mm_unpacklo_epi8(r0, r1), right = _mm_unpackhi_epi8(r0, r1);
   const __m128i blue_green = _mm_unpacklo_epi8(left, right), red_alpha = _mm_unpackhi_epi8(left, right);
   const __m128i zero = _mm_setzero_si128();
   return {_mm_unpacklo_epi8(blue_green, zero), _mm_unpackhi_epi8(blue_green, zero), _mm_unpacklo_epi8(red_alpha, zero)};
 }
 
+// The weights of the blend, from DX and wy of a group.
+struct BlendWeights {
+  __m128i high;  // 16-bit pairs (2^12 - DXh, DXh) of DX = DXh * 2^11 + DXl
+  __m128i low;   // 16-bit pairs (-DXl, DXl)
+  __m128d dy[2];  // pixels 0 1 and 2 3
+};
+
+inline BlendWeights blend_weights(const SmoothGroup& g) {
+  const __m128i DXh = _mm_srli_epi32(g.DX, 11);
+  const __m128i DXl = _mm_and_si128(g.DX, _mm_set1_epi32(0x7FF));
+  return {_mm_sub_epi16(_mm_or_si128(_mm_slli_epi32(DXh, 16), _mm_set1_epi32(1 << 12)), DXh),
+          _mm_sub_epi16(_mm_slli_epi32(DXl, 16), DXl),
+          {_mm_cvtps_pd(g.wy), _mm_cvtps_pd(_mm_movehl_ps(g.wy, g.wy))}};
+}
+
 // p0 * 2^23 + (p1 - p0) * DX for the pairs (p0, p1): two 16-bit multiply-adds, since
 // DX needs 24 bits, p0 * (2^12 - DXh) + p1 * DXh shifted by 11 plus (p1 - p0) * DXl.
-inline __m128i scaled_line(__m128i pairs, const SmoothGroup& g) {
-  return _mm_add_epi32(_mm_slli_epi32(_mm_madd_epi16(pairs, g.weight_high), 11), _mm_madd_epi16(pairs, g.weight_low));
+inline __m128i scaled_line(__m128i pairs, const BlendWeights& w) {
+  return _mm_add_epi32(_mm_slli_epi32(_mm_madd_epi16(pairs, w.high), 11), _mm_madd_epi16(pairs, w.low));
 }
 
 // One colour byte of four pixels: the portable blend in the exact integer form of
 // blend_channel in avx2_pixels.h, T = top * 2^23 and D = (bottom - top) * 2^23, so that
 // T + D * dy is 2^23 times the portable sum and adding 1.5 * 2^75 rounds it as the
-// portable pass rounds, leaving the whole number in the low 32 bits.
-inline __m128i blend_channel(__m128i lower, __m128i upper, const SmoothGroup& g) {
-  const __m128i T = scaled_line(lower, g);
-  const __m128i D = _mm_sub_epi32(scaled_line(upper, g), T);
+// portable pass rounds, leaving the whole number in the low 32 bits of each double,
+// pixels 0 1 in rounded[0] and 2 3 in rounded[1]. With 0 <= dy <= 1, every rounded step
+// of T + D * dy stays between T and T + D, both in 0 .. 255 * 2^23, and the last rounding,
+// to a multiple of 2^23, stays in that range too: the whole number is a byte, the
+// portable clamp has nothing to do, and bits 8 to 31 are zero.
+inline void blend_channel(__m128i lower, __m128i upper, const BlendWeights& w, __m128i rounded[2]) {
+  const __m128i T = scaled_line(lower, w);
+  const __m128i D = _mm_sub_epi32(scaled_line(upper, w), T);
   const __m128d magic = _mm_set1_pd(0x1.8p75);
-  __m128d rounded[2];
   for (int half = 0; half < 2; ++half) {
     const auto part = [half](__m128i v) { return half ? _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)) : v; };
-    rounded[half] = _mm_add_pd(_mm_add_pd(_mm_cvtepi32_pd(part(T)), _mm_mul_pd(_mm_cvtepi32_pd(part(D)), g.dy[half])), magic);
+    rounded[half] = _mm_castpd_si128(
+        _mm_add_pd(_mm_add_pd(_mm_cvtepi32_pd(part(T)), _mm_mul_pd(_mm_cvtepi32_pd(part(D)), w.dy[half])), magic));
   }
-  return _mm_castps_si128(_mm_shuffle_ps(_mm_castpd_ps(rounded[0]), _mm_castpd_ps(rounded[1]), _MM_SHUFFLE(2, 0, 2, 0)));
 }
 
-// `groups` groups of four pixels, every group's coordinates and loads before any blend.
+// Four blended pixels, their fourth bytes 0.
+inline __m128i blend_pixels(const RowNeighbours& lower_row, const RowNeighbours& upper_row, const SmoothGroup& g) {
+  const BlendWeights w = blend_weights(g);
+  const RowPairs lower = row_pairs(lower_row), upper = row_pairs(upper_row);
+  __m128i blue[2], green[2], red[2];
+  blend_channel(lower.blue, upper.blue, w, blue);
+  blend_channel(lower.green, upper.green, w, green);
+  blend_channel(lower.red, upper.red, w, red);
+  __m128i pixels[2];
+  for (int half = 0; half < 2; ++half) {
+    const __m128i blue_green = _mm_or_si128(blue[half], _mm_slli_epi32(green[half], 8));
+    pixels[half] = _mm_or_si128(blue_green, _mm_slli_epi32(red[half], 16));
+  }
+  // The low 32 bits of each 64-bit lane, pixels 0 to 3.
+  const __m128 low_halves = _mm_shuffle_ps(_mm_castsi128_ps(pixels[0]), _mm_castsi128_ps(pixels[1]), _MM_SHUFFLE(2, 0, 2, 0));
+  return _mm_castps_si128(low_halves);
+}
+
+// `groups` groups of four pixels, every group's coordinates and loads before any blend,
+// so that the loads of one overlap the arithmetic of another.
 template <int groups>
 inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
                         const double* times_S, std::uint8_t* out) {
@@ -177,19 +226,16 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
     return;
   }
   const std::uint8_t* upper_row = s.source + static_cast<std::size_t>(s.width) * 4;
-  RowPairs lower[groups], upper[groups];
+  RowNeighbours lower[groups], upper[groups];
   for (int k = 0; k < groups; ++k) {
-    alignas(16) std::int32_t at[lanes];
+    alignas(16) std::uint32_t at[lanes];
     _mm_store_si128(reinterpret_cast<__m128i*>(at), g[k].index);
-    Terms::prefetch_ahead(c, s.source, at[0]);
-    lower[k] = row_pairs(s.source, at);
-    upper[k] = row_pairs(upper_row, at);
+    Terms::prefetch_ahead(c, s.source, static_cast<std::int32_t>(at[0]));
+    lower[k] = row_neighbours(s.source, at);
+    upper[k] = row_neighbours(upper_row, at);
   }
   for (int k = 0; k < groups; ++k) {
-    const __m128i colours = sse2::pack_pixels(blend_channel(lower[k].blue, upper[k].blue, g[k]),
-                                              blend_channel(lower[k].green, upper[k].green, g[k]),
-                                              blend_channel(lower[k].red, upper[k].red, g[k]));
-    store_colours(c, out + 4 * lanes * k, colours, g[k].valid);
+    store_colours(c, out + 4 * lanes * k, blend_pixels(lower[k], upper[k], g[k]), g[k].valid);
   }
 }
 
@@ -198,7 +244,9 @@ EFFECTS_SIMD_ENTRY void RotateNearest_sse2(const RotationSetup& s) {
 }
 
 EFFECTS_SIMD_ENTRY void RotateSmooth_sse2(const RotationSetup& s) {
-  constexpr int groups = 2;
+  // As many groups as the registers hold between loads and blends: 16 of them in the
+  // 64-bit build, 8 in the 32-bit one, where a third group only adds spills.
+  constexpr int groups = sizeof(void*) == 8 ? 4 : 2;
   run_smooth_tiled_pass<sse2::Set, smooth_step<1>, groups, smooth_step<groups>>(s);
 }
 
