@@ -9,7 +9,7 @@ namespace effects {
 namespace {
 
 // The shared vector with greyscale's grey bytes in three instructions where the shared
-// form takes eleven: byte products summed in pairs give blue + green and red in the two
+// form takes twelve: byte products summed in pairs give blue + green and red in the two
 // 16-bit halves of a lane, a 16-bit multiply-add gives their sum times kThirdMultiplier
 // (at most 765 * 21846, so its third sits alone in byte 2), and a byte shuffle spreads
 // byte 2 into bytes 0 to 2 and clears byte 3.
