@@ -125,6 +125,33 @@ TEST_P(FastPalette, OnePixelCodesAtTheirEdges) {
   }
 }
 
+// Greyscale's fast passes divide by 3 through a multiply: every colour there is, each red's
+// 65536 greens and blues behind red % 9 random pixels, so that each colour comes to every
+// lane of a vector and the blocks end in tails of every length.
+TEST_P(FastPalette, GreyscaleOfEveryColour) {
+  std::mt19937 random(12);
+  for (int red = 0; red < 256; ++red) {
+    const int ahead = red % 9;
+    std::vector<std::uint8_t> pixels(4 * (ahead + 65536));
+    for (int i = 0; i < 4 * ahead; ++i) pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(random());
+    for (int green_blue = 0; green_blue < 65536; ++green_blue) {
+      std::uint8_t* pixel = pixels.data() + 4 * (ahead + green_blue);
+      pixel[0] = static_cast<std::uint8_t>(green_blue);
+      pixel[1] = static_cast<std::uint8_t>(green_blue >> 8);
+      pixel[2] = static_cast<std::uint8_t>(red);
+      pixel[3] = static_cast<std::uint8_t>(green_blue * 7 + red);
+    }
+    std::vector<std::uint8_t> expected = between_guards(pixels);
+    std::vector<std::uint8_t> actual = expected;
+    effects::portable_palette_kernels.greyscale(expected.data() + guard_bytes, pixels.size() / 4);
+    kernels_->greyscale(actual.data() + guard_bytes, pixels.size() / 4);
+    // Byte by byte only to name the first difference: the whole comparison is quicker.
+    if (actual != expected) {
+      ASSERT_NO_FATAL_FAILURE(expect_same_store(actual, expected, "red " + std::to_string(red)));
+    }
+  }
+}
+
 // Under Wine the cases cost more; fewer still pass every kind of seed through every size.
 constexpr int noise_cases = cases_here(600, 150);
 

@@ -37,8 +37,11 @@ struct LinePasses {
     return simd::load<Bytes>(pattern + 4 * offset);
   }
 
+  [[gnu::always_inline]] static Bytes merged(const std::uint8_t* at, Bytes colours, Bytes painted) {
+    return (simd::load<Bytes>(at) & ~painted) | (colours & painted);
+  }
   [[gnu::always_inline]] static void merge(std::uint8_t* at, Bytes colours, Bytes painted) {
-    simd::store(at, (simd::load<Bytes>(at) & ~painted) | (colours & painted));
+    simd::store(at, merged(at, colours, painted));
   }
 
   // The rows of `lines`, at least a vector wide, with a column step of `step`. Painting a pixel
@@ -56,18 +59,26 @@ struct LinePasses {
     // pixel comes out the same in any order.
     for (int y = (lines.height - 1) % lines.row_step + 1; y <= lines.height; y += lines.row_step) {
       std::uint8_t* row = lines.pixels + pixel_offset(width, 1, y);
-      merge(row, colours, mask_at(pattern, 0));
       // Pixels are 4 bytes apart wherever the picture starts; only a start on a multiple of 4 can
       // reach a vector boundary in whole pixels.
       const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(row) % sizeof(Bytes);
       int x = misalignment % 4 == 0 ? static_cast<int>((sizeof(Bytes) - misalignment) % sizeof(Bytes) / 4) : 0;
+      const int tail = width - lanes;
+      const bool has_head = x > 0;
+      const bool has_tail = (width - x) % lanes != 0;
+      // The vectors at both ends overlap the aligned ones: merged from the row as it was and
+      // stored after them, they give the same bytes, and no load waits on a store it half
+      // overlaps.
+      const Bytes head = merged(row, colours, mask_at(pattern, 0));
+      const Bytes last = merged(row + 4 * tail, colours, mask_at(pattern, tail % step));
       Bytes painted[step];
       for (int j = 0; j < step; ++j) painted[j] = mask_at(pattern, x % step + j * lanes);
       for (; x + period <= width; x += period) {
         for (int j = 0; j < step; ++j) merge(row + 4 * (x + j * lanes), colours, painted[j]);
       }
       for (int j = 0; x + lanes <= width; x += lanes, ++j) merge(row + 4 * x, colours, painted[j]);
-      if (x < width) merge(row + 4 * (width - lanes), colours, mask_at(pattern, (width - lanes) % step));
+      if (has_head) simd::store(row, head);
+      if (has_tail) simd::store(row + 4 * tail, last);
     }
   }
 

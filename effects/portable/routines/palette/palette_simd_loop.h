@@ -75,6 +75,11 @@ std::uint32_t run_noise_pass(std::uint8_t* pixels, std::size_t count, const Nois
   return noise_portable(first + 4 * vector_pixels, rest - vector_pixels, offsets, after_vectors);
 }
 
+// (s * kThirdMultiplier) >> 16 is s / 3 rounded down for every s from 0 to 2^15 - 1: with
+// s = 3q + m, s * 21846 = q * 2^16 + (m * 2^16 + 2s) / 3, and m * 2^16 + 2s stays below
+// 3 * 2^16 while 2s does below 2^16. Greyscale's sums are at most 765.
+inline constexpr std::int16_t kThirdMultiplier = 21846;
+
 // The one-pixel operations on whole vectors, each pixel a 32-bit lane (blue in its low
 // byte), without branches: a comparison gives a mask of all ones in the lanes where a
 // pixel qualifies, and the colour bytes are chosen by it. The fourth byte is masked out
@@ -93,16 +98,21 @@ struct OnePixelChanges {
   static Value blacken(Value x, Value mask) { return V::and_not(V::and_bits(mask, colour()), x); }
   static Value blacken_unless(Value x, Value mask) { return V::and_not(V::and_not(mask, colour()), x); }
 
-  // The sum of three bytes is at most 765, in the low half of a lane whose high half is
-  // zero; the signed 16-bit product's high half (s * 21846) >> 16 is s / 3 rounded down
-  // for every s below 2^15, and the zero high halves stay zero.
-  static Value greyscale(Value x) {
-    const Value byte = V::bits(0xFF);
-    const Value sum = V::add_lanes(V::add_lanes(V::and_bits(x, byte), V::and_bits(V::template shift_right<8>(x), byte)),
-                                   V::and_bits(V::template shift_right<16>(x), byte));
-    const Value third = V::multiply_high(sum, V::bits(21846));
-    const Value grey = V::or_bits(V::or_bits(third, V::template shift_left<8>(third)), V::template shift_left<16>(third));
-    return V::or_bits(V::and_not(colour(), x), grey);
+  static Value greyscale(Value x) { return V::or_bits(V::and_not(colour(), x), grey_bytes(x)); }
+  // The third of each pixel's colour sum in its three colour bytes, its fourth byte zero:
+  // the vector's own where it has a shorter way (AVX2), else the sum of three bytes, at
+  // most 765, in the low half of a lane whose high half is zero, and the signed 16-bit
+  // product's high half (s * kThirdMultiplier) >> 16, which keeps the zero high halves.
+  static Value grey_bytes(Value x) {
+    if constexpr (requires { V::grey_bytes(x); }) {
+      return V::grey_bytes(x);
+    } else {
+      const Value byte = V::bits(0xFF);
+      const Value sum = V::add_lanes(V::add_lanes(V::and_bits(x, byte), V::and_bits(V::template shift_right<8>(x), byte)),
+                                     V::and_bits(V::template shift_right<16>(x), byte));
+      const Value third = V::multiply_high(sum, V::bits(kThirdMultiplier));
+      return V::or_bits(V::or_bits(third, V::template shift_left<8>(third)), V::template shift_left<16>(third));
+    }
   }
   // max(x - 24, 0) is zero just where x <= 24, max(249 - x, 0) just where x > 248.
   static Value dark_to_black(Value x) { return blacken(x, colour_zero(V::subtract_saturating(x, V::bits(0x181818)))); }
