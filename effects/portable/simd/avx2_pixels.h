@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "effects/portable/simd/simd_vectors.h"
 
@@ -67,13 +68,13 @@ inline __m256i pack_pixels(__m256i blue, __m256i green, __m256i red) {
 }
 
 // The four source pixels of each base pixel, in paired order: the pixel `index` pixels
-// after `base` (index in pixel order), its right neighbour, and the two pixels `up` bytes
+// after `base` (index in pixel order, every lane non-negative), its right neighbour, and the two pixels `up` bytes
 // further (the row above). Each pixel and its right neighbour are one 8-byte load, four
 // of them one register whose even 32-bit lanes are the left pixels and odd ones the right
 // pixels. Plain loads beat gathers here.
 inline void load_neighbours(const std::uint8_t* base, std::size_t up, __m256i index, __m256i& p00, __m256i& p10,
                             __m256i& p01, __m256i& p11) {
-  alignas(32) std::int32_t at[8];
+  alignas(32) std::uint32_t at[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
   // Pixels first to first + 3 of the row at `row` with their right neighbours.
   const auto pairs = [&at](const std::uint8_t* row, int first) {
@@ -89,6 +90,23 @@ inline void load_neighbours(const std::uint8_t* base, std::size_t up, __m256i in
   p10 = _mm256_castps_si256(_mm256_shuffle_ps(lower[0], lower[1], _MM_SHUFFLE(3, 1, 3, 1)));
   p01 = _mm256_castps_si256(_mm256_shuffle_ps(upper[0], upper[1], _MM_SHUFFLE(2, 0, 2, 0)));
   p11 = _mm256_castps_si256(_mm256_shuffle_ps(upper[0], upper[1], _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
+// The eight pixels `index` pixels after `base` (index in pixel order, every lane
+// non-negative), one 32-bit load each: on the processors that have AVX2, a gather of
+// eight is microcoded and slower than the loads and inserts.
+inline __m256i load_pixels(const std::uint8_t* base, __m256i index) {
+  alignas(32) std::uint32_t at[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+  const auto four = [&](int first) {
+    const auto pixel = [&](int k) {
+      std::int32_t v;
+      std::memcpy(&v, base + std::size_t(at[first + k]) * 4, 4);
+      return v;
+    };
+    return _mm_insert_epi32(_mm_insert_epi32(_mm_insert_epi32(_mm_cvtsi32_si128(pixel(0)), pixel(1), 1), pixel(2), 2), pixel(3), 3);
+  };
+  return join(four(0), four(4));
 }
 
 // Byte c of every pixel, zero-extended to its 32-bit lane.

@@ -30,7 +30,7 @@ TEST_P(FastRotation, GivesThePortableBytes) {
 // Widths where the passes' runs of several vector groups per step start, end or leave
 // single groups and columns over, within a tile of columns and across tiles.
 TEST_P(FastRotation, GivesThePortableBytesWhereWideStepsMeetNarrowOnes) {
-  static const int widths[] = {23, 24, 25, 31, 32, 33, 40, 48, 56, 63, 65, 72, 96, 97, 127, 129, 160};
+  static const int widths[] = {15, 16, 17, 23, 24, 25, 31, 32, 33, 40, 48, 56, 63, 65, 72, 96, 97, 127, 129, 160};
   const CentredCases cases{.last_op = 3, .notable_C = angles, .low_C = -720, .high_C = 720, .C_offset = 360};
   const auto make_case = [&](int number) {
     CentredCase c = random_centred_case(number, cases);

@@ -1,7 +1,7 @@
 // AVX2 rotation passes: eight destination pixels a group, the portable passes' double
-// expressions four lanes at a time, source pixels fetched by a masked gather (nearest) or
-// by plain loads (bilinear, four groups a step). Both ask for the source lines some rows
-// ahead (rotation_simd_loop.h). Columns left over at the end of a row go to the portable
+// expressions four lanes at a time, source pixels fetched by plain loads (nearest two
+// groups a step, bilinear four). Both ask for the source lines some rows ahead
+// (rotation_simd_loop.h). Columns left over at the end of a row go to the portable
 // span code.
 //
 // Compiled with -mavx2 only (no FMA). It calls no inline code shared with other files,
@@ -37,8 +37,35 @@ inline __m256i below(__m256i v, __m256i limit) {
   return _mm256_cmpgt_epi32(_mm256_xor_si256(limit, sign), _mm256_xor_si256(v, sign));
 }
 
-inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
-                         const double* times_S, std::uint8_t* out) {
+// The start of a step of `groups` groups of eight pixels: g[k] = make(k), each with its
+// `valid` lanes and its pixel-order `index`. If no lane of any group lies inside, the
+// step's pixels take the fill colour and the answer is false; otherwise the source
+// lines the groups will read some rows down are asked for.
+template <int groups, class Group, class Make>
+inline bool open_groups(const RotationSetup& s, const Constants& c, Group (&g)[groups], std::uint8_t* out, Make make) {
+  __m256i any_valid = _mm256_setzero_si256();
+  for (int k = 0; k < groups; ++k) {
+    g[k] = make(k);
+    any_valid = _mm256_or_si256(any_valid, g[k].valid);
+  }
+  if (_mm256_testz_si256(any_valid, any_valid)) {
+    for (int k = 0; k < groups; ++k) simd::store_colour_bytes(out + 32 * k, c.fill);
+    return false;
+  }
+  for (int k = 0; k < groups; ++k) {
+    Terms::prefetch_ahead(c, s.source, _mm256_cvtsi256_si32(g[k].index));
+    Terms::prefetch_ahead(c, s.source, _mm256_extract_epi32(g[k].index, 4));
+  }
+  return true;
+}
+
+// The base indices of eight pixels and which of them lie inside the picture.
+struct NearestGroup {
+  __m256i valid;
+  __m256i index;  // 0 outside `valid`
+};
+
+inline NearestGroup nearest_group(const Constants& c, const Row& row, const double* times_K, const double* times_S) {
   __m128i sx[2], sy[2];
   for (int half = 0; half < 2; ++half) {
     sx[half] = _mm256_cvtpd_epi32(Terms::source_x(c, row, times_K + 4 * half));
@@ -47,17 +74,25 @@ inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& 
   const __m256i one = _mm256_set1_epi32(1);
   const __m256i column = _mm256_sub_epi32(avx2::join(sx[0], sx[1]), one);
   const __m256i line = _mm256_sub_epi32(avx2::join(sy[0], sy[1]), one);
-  const __m256i valid = _mm256_and_si256(below(column, c.width), below(line, c.height));
-  if (_mm256_testz_si256(valid, valid)) {
-    simd::store_colour_bytes(out, c.fill);
-    return;
+  NearestGroup g;
+  g.valid = _mm256_and_si256(below(column, c.width), below(line, c.height));
+  g.index = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column), g.valid);
+  return g;
+}
+
+// `groups` groups of eight pixels, every group's indices before any load, so that the
+// loads of one overlap the arithmetic of the other. Lanes outside read pixel 0, which
+// exists, and take the fill colour.
+template <int groups>
+inline void nearest_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
+                         const double* times_S, std::uint8_t* out) {
+  NearestGroup g[groups];
+  const auto make = [&](int k) { return nearest_group(c, row, times_K + 8 * k, times_S + 8 * k); };
+  if (!open_groups(s, c, g, out, make)) return;
+  for (int k = 0; k < groups; ++k) {
+    const __m256i pixels = avx2::load_pixels(s.source, g[k].index);
+    simd::store_colour_bytes(out + 32 * k, _mm256_blendv_epi8(c.fill, pixels, g[k].valid));
   }
-  const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(line, c.width), column);
-  const __m256i inside_index = _mm256_and_si256(index, valid);
-  Terms::prefetch_ahead(c, s.source, _mm256_cvtsi256_si32(inside_index));
-  Terms::prefetch_ahead(c, s.source, _mm256_extract_epi32(inside_index, 4));
-  const __m256i pixels = _mm256_mask_i32gather_epi32(c.fill, reinterpret_cast<const int*>(s.source), index, valid, 4);
-  simd::store_colour_bytes(out, pixels);
 }
 
 // What the loads and the blend of eight pixels need, from their coordinates.
@@ -106,19 +141,8 @@ template <int groups>
 inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& row, const double* times_K,
                         const double* times_S, std::uint8_t* out) {
   SmoothGroup g[groups];
-  __m256i any_valid = _mm256_setzero_si256();
-  for (int k = 0; k < groups; ++k) {
-    g[k] = smooth_group(s, c, row, times_K + 8 * k, times_S + 8 * k);
-    any_valid = _mm256_or_si256(any_valid, g[k].valid);
-  }
-  if (_mm256_testz_si256(any_valid, any_valid)) {
-    for (int k = 0; k < groups; ++k) simd::store_colour_bytes(out + 32 * k, c.fill);
-    return;
-  }
-  for (int k = 0; k < groups; ++k) {
-    Terms::prefetch_ahead(c, s.source, _mm256_cvtsi256_si32(g[k].index));
-    Terms::prefetch_ahead(c, s.source, _mm256_extract_epi32(g[k].index, 4));
-  }
+  const auto make = [&](int k) { return smooth_group(s, c, row, times_K + 8 * k, times_S + 8 * k); };
+  if (!open_groups(s, c, g, out, make)) return;
   __m256i p[groups][4];
   for (int k = 0; k < groups; ++k) {
     avx2::load_neighbours(s.source, static_cast<std::size_t>(s.width) * 4, g[k].index, p[k][0], p[k][1], p[k][2], p[k][3]);
@@ -130,7 +154,8 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
 }
 
 EFFECTS_SIMD_ENTRY void RotateNearest_avx2(const RotationSetup& s) {
-  run_tiled_pass<avx2::Set, nearest_step>(s, RotateNearest_span_portable);
+  constexpr int groups = 2;
+  run_tiled_pass<avx2::Set, nearest_step<1>, groups, nearest_step<groups>>(s, RotateNearest_span_portable);
 }
 
 EFFECTS_SIMD_ENTRY void RotateSmooth_avx2(const RotationSetup& s) {
