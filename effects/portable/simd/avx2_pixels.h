@@ -68,10 +68,10 @@ inline __m256i pack_pixels(__m256i blue, __m256i green, __m256i red) {
 }
 
 // The four source pixels of each base pixel, in paired order: the pixel `index` pixels
-// after `base` (index in pixel order, every lane non-negative), its right neighbour, and the two pixels `up` bytes
-// further (the row above). Each pixel and its right neighbour are one 8-byte load, four
-// of them one register whose even 32-bit lanes are the left pixels and odd ones the right
-// pixels. Plain loads beat gathers here.
+// after `base` (index in pixel order, every lane non-negative), its right neighbour, and
+// the two pixels `up` bytes further (the row above). Each pixel and its right neighbour
+// are one 8-byte load, four of them one register whose even 32-bit lanes are the left
+// pixels and odd ones the right pixels. Plain loads beat gathers here.
 inline void load_neighbours(const std::uint8_t* base, std::size_t up, __m256i index, __m256i& p00, __m256i& p10,
                             __m256i& p01, __m256i& p11) {
   alignas(32) std::uint32_t at[8];
