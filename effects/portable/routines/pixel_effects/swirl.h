@@ -39,6 +39,11 @@ struct SwirlTurn {
 };
 SwirlTurn swirl_turn(const SwirlSetup& s, double distance_squared);
 
+// The two halves of swirl_turn, for a table that forms many angles before it turns them:
+// the angle, and its cosine and sine rounded to floats, into C and S.
+double swirl_angle(const SwirlSetup& s, double distance_squared);
+void swirl_turn_of_angle(double theta, float& C, float& S);
+
 // Writes destination pixel (x, y) from the source point the turn (C, S) maps it to, or
 // the colour where that point is not an inner pixel.
 void swirl_pixel(const SwirlSetup& s, int x, int y, double C, double S);

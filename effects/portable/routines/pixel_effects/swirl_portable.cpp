@@ -36,9 +36,21 @@ SwirlSetup swirl_setup(int width, int height, const std::uint8_t* source, std::u
           .reach_y = std::max(cy - 1, height - cy)};
 }
 
+double swirl_angle(const SwirlSetup& s, double distance_squared) { return std::sqrt(distance_squared) / s.R * s.k; }
+
+// Never inlined, so that every turn, of the table or of the portable pass, comes from this
+// one body and its library calls; and C and S are stored one at a time, as the two
+// doubles come back from the library, rather than loaded together as one register, which
+// would wait for both stores.
+[[gnu::noinline]] void swirl_turn_of_angle(double theta, float& C, float& S) {
+  C = static_cast<float>(std::cos(theta));
+  S = static_cast<float>(std::sin(theta));
+}
+
 SwirlTurn swirl_turn(const SwirlSetup& s, double distance_squared) {
-  const double theta = std::sqrt(distance_squared) / s.R * s.k;
-  return {static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta))};
+  SwirlTurn turn;
+  swirl_turn_of_angle(swirl_angle(s, distance_squared), turn.C, turn.S);
+  return turn;
 }
 
 void swirl_pixel(const SwirlSetup& s, int x, int y, double C, double S) {
@@ -114,20 +126,27 @@ SwirlTurns::SwirlTurns(const SwirlSetup& s) : reach_x_(s.reach_x) {
     by_distance_.reset();  // the portable pass needs no table
     return;
   }
+  // (adx, ady) and (ady, adx) are as far: where both lie in the picture's reach, only the
+  // one with adx >= ady is marked.
   for (std::int64_t ady = 0; ady <= reach_y; ++ady) {
-    for (std::int64_t adx = 0; adx <= reach_x; ++adx) {
+    for (std::int64_t adx = ady <= reach_x ? ady : 0; adx <= reach_x; ++adx) {
       const auto d = static_cast<std::size_t>(adx * adx + ady * ady);
       occurs[d / 64] |= std::uint64_t{1} << (d % 64);
     }
   }
+  // A word of distances at a time, the angles first, in a loop that calls nothing, so
+  // that their square roots and divisions overlap; then their turns. Whole numbers this
+  // small are exact in double: the very argument the portable pass forms from adx and ady.
+  std::array<std::size_t, 64> distances;
+  std::array<double, 64> angles;
   for (std::size_t word = 0; word < occurs.size(); ++word) {
+    std::size_t count = 0;
     for (std::uint64_t bits = occurs[word]; bits != 0; bits &= bits - 1) {
-      const std::size_t d = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-      // Whole numbers this small are exact in double: the very argument the portable
-      // pass forms from adx and ady.
-      const SwirlTurn turn = swirl_turn(s, static_cast<double>(d));
-      by_distance_[2 * d] = turn.C;
-      by_distance_[2 * d + 1] = turn.S;
+      distances[count++] = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+    for (std::size_t i = 0; i < count; ++i) angles[i] = swirl_angle(s, static_cast<double>(distances[i]));
+    for (std::size_t i = 0; i < count; ++i) {
+      swirl_turn_of_angle(angles[i], by_distance_[2 * distances[i]], by_distance_[2 * distances[i] + 1]);
     }
   }
 }
