@@ -44,6 +44,13 @@ SwirlTurn swirl_turn(const SwirlSetup& s, double distance_squared);
 double swirl_angle(const SwirlSetup& s, double distance_squared);
 void swirl_turn_of_angle(double theta, float& C, float& S);
 
+// The angles of a batch of squared distances, each swirl_angle's: from `count` entries of
+// `distances` into `angles`. Both arrays hold swirl_batch entries, a whole number of any
+// register, and a SIMD set's version may fill every register it starts.
+constexpr std::size_t swirl_batch = 64;
+using SwirlAngles = void (*)(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* angles);
+void swirl_angles(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* angles);
+
 // Writes destination pixel (x, y) from the source point the turn (C, S) maps it to, or
 // the colour where that point is not an inner pixel.
 void swirl_pixel(const SwirlSetup& s, int x, int y, double C, double S);
@@ -57,7 +64,8 @@ void Swirl_portable(const SwirlSetup& s);
 // (a long strip) gets no table: empty() is then true and the portable pass serves it.
 class SwirlTurns {
  public:
-  explicit SwirlTurns(const SwirlSetup& s);
+  // The angles formed by `angles`, a SIMD set's batch of the same operations.
+  SwirlTurns(const SwirlSetup& s, SwirlAngles angles);
   ~SwirlTurns();
   SwirlTurns(const SwirlTurns&) = delete;
   SwirlTurns& operator=(const SwirlTurns&) = delete;

@@ -3,6 +3,7 @@
 // only (no FMA).
 #include <immintrin.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "effects/portable/routines/pixel_effects/filter_kernels.h"
@@ -21,6 +22,15 @@ struct SwirlSet : avx2::Set {
 
   static Ints whole(Doubles low, Doubles high) {
     return as<Ints>(avx2::join(_mm256_cvtpd_epi32(as<__m256d>(low)), _mm256_cvtpd_epi32(as<__m256d>(high))));
+  }
+
+  // Four distances a register: the portable pass's square root, division and product.
+  static void angles(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* out) {
+    const __m256d R = _mm256_set1_pd(s.R), k = _mm256_set1_pd(s.k);
+    for (std::size_t i = 0; i < count; i += 4) {
+      const __m256d d = _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + i)));
+      _mm256_storeu_pd(out + i, _mm256_mul_pd(_mm256_div_pd(_mm256_sqrt_pd(d), R), k));
+    }
   }
 
   static Ints fetch(const std::uint8_t* source, Ints index, Ints inside, Ints colour) {

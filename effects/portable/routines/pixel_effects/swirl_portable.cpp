@@ -38,6 +38,10 @@ SwirlSetup swirl_setup(int width, int height, const std::uint8_t* source, std::u
 
 double swirl_angle(const SwirlSetup& s, double distance_squared) { return std::sqrt(distance_squared) / s.R * s.k; }
 
+void swirl_angles(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* angles) {
+  for (std::size_t i = 0; i < count; ++i) angles[i] = swirl_angle(s, static_cast<double>(distances[i]));
+}
+
 // Never inlined, so that every turn, of the table or of the portable pass, comes from this
 // one body and its library calls; and C and S are stored one at a time, as the two
 // doubles come back from the library, rather than loaded together as one register, which
@@ -107,7 +111,7 @@ void Swirl_portable(const SwirlSetup& s) {
   }
 }
 
-SwirlTurns::SwirlTurns(const SwirlSetup& s) : reach_x_(s.reach_x) {
+SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of) : reach_x_(s.reach_x) {
   const std::int64_t reach_x = s.reach_x;
   const std::int64_t reach_y = s.reach_y;
   const std::int64_t farthest = reach_x * reach_x + reach_y * reach_y;
@@ -134,19 +138,24 @@ SwirlTurns::SwirlTurns(const SwirlSetup& s) : reach_x_(s.reach_x) {
       occurs[d / 64] |= std::uint64_t{1} << (d % 64);
     }
   }
-  // A word of distances at a time, the angles first, in a loop that calls nothing, so
-  // that their square roots and divisions overlap; then their turns. Whole numbers this
-  // small are exact in double: the very argument the portable pass forms from adx and ady.
-  std::array<std::size_t, 64> distances;
-  std::array<double, 64> angles;
+  // A word of distances at a time, the angles first, in registers where the set has them
+  // and in any case in a loop that calls nothing, so that their square roots and
+  // divisions overlap; then their turns. Whole numbers this small are exact in double:
+  // the very argument the portable pass forms from adx and ady. Zeros fill the registers
+  // past the last distance.
+  std::array<std::uint32_t, swirl_batch> distances{};
+  std::array<double, swirl_batch> angles;
+  static_assert(swirl_batch == 64, "a batch is one word of marks");
   for (std::size_t word = 0; word < occurs.size(); ++word) {
     std::size_t count = 0;
     for (std::uint64_t bits = occurs[word]; bits != 0; bits &= bits - 1) {
-      distances[count++] = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      distances[count++] = static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
     }
-    for (std::size_t i = 0; i < count; ++i) angles[i] = swirl_angle(s, static_cast<double>(distances[i]));
+    if (count == 0) continue;
+    angles_of(s, distances.data(), count, angles.data());
     for (std::size_t i = 0; i < count; ++i) {
-      swirl_turn_of_angle(angles[i], by_distance_[2 * distances[i]], by_distance_[2 * distances[i] + 1]);
+      const std::size_t at = 2 * std::size_t{distances[i]};
+      swirl_turn_of_angle(angles[i], by_distance_[at], by_distance_[at + 1]);
     }
   }
 }

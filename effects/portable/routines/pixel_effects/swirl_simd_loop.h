@@ -23,6 +23,7 @@
 // is shared with another file. Set is the file's register (sse2_pixels.h, avx2_pixels.h)
 // with two operations of its own:
 //   whole(low, high)                      both registers of doubles rounded to integers
+//   angles(s, distances, count, angles)   a batch of angles (SwirlAngles, swirl.h)
 //   fetch(source, index, inside, colour)  the pixels at `index` where `inside`, else colour
 #include <cstddef>
 #include <cstdint>
@@ -99,7 +100,7 @@ struct SwirlLanes {
   }
 
   // Writes the quadrant's pixels at column distances a .. a + lanes - 1.
-  static void quadrant_step(const SwirlSetup& s, const Constants& c, const Sums& sums, bool up, bool right, int a,
+  [[gnu::always_inline]] static void quadrant_step(const SwirlSetup& s, const Constants& c, const Sums& sums, bool up, bool right, int a,
                             std::uint8_t* row) {
     Doubles x_sum[2], y_sum[2];
     for (int h = 0; h < 2; ++h) {
@@ -137,7 +138,7 @@ struct SwirlQuadrant {
 // turns takes the portable pass.
 template <class Set>
 void run_swirl(const SwirlSetup& s) {
-  SwirlTurns table(s);
+  SwirlTurns table(s, Set::angles);
   if (table.empty()) {
     Swirl_portable(s);
     return;
@@ -160,8 +161,24 @@ void run_swirl(const SwirlSetup& s) {
     }
     const float* turns = table.row(ady);
     const auto b = simd::broadcast<typename L::Doubles>(static_cast<double>(ady));
+    // Registers of column distances that lie wholly within all four quadrants, which
+    // then all start at 0: the four steps written out, so that nothing is left to decide
+    // and their loads and conversions interleave.
+    int a = 0;
+    if (count == 4 && right_first == 0) {
+      std::uint8_t* const above = s.destination + static_cast<std::size_t>(quadrants[0].y - 1) * row_bytes;
+      std::uint8_t* const below = s.destination + static_cast<std::size_t>(quadrants[2].y - 1) * row_bytes;
+      const int shorter = s.width - s.cx < s.cx - 1 ? s.width - s.cx : s.cx - 1;
+      for (; a + L::lanes - 1 <= shorter; a += L::lanes) {
+        const typename L::Sums sums = L::sums(turns, a, b);
+        L::quadrant_step(s, c, sums, true, true, a, above);
+        L::quadrant_step(s, c, sums, true, false, a, above);
+        L::quadrant_step(s, c, sums, false, true, a, below);
+        L::quadrant_step(s, c, sums, false, false, a, below);
+      }
+    }
     // Registers of column distances that lie wholly within a quadrant that starts at 0.
-    for (int a = 0; a + L::lanes - 1 <= s.reach_x; a += L::lanes) {
+    for (; a + L::lanes - 1 <= s.reach_x; a += L::lanes) {
       const typename L::Sums sums = L::sums(turns, a, b);
       for (int i = 0; i < count; ++i) {
         const SwirlQuadrant& q = quadrants[i];
