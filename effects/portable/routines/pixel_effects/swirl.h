@@ -80,6 +80,7 @@ class SwirlTurns {
  private:
   // Out of line, as every member is, so that no SIMD file compiles their code.
   int reach_x_;
+  std::size_t entries_ = 0;  // squared distances 0 .. farthest
   std::unique_ptr<float[]> by_distance_;  // C and S of squared distance d at [2d], [2d + 1]
   std::unique_ptr<float[]> row_;
 };

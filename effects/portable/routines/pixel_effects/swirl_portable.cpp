@@ -119,6 +119,7 @@ SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of) : reach_x_(s.
   // squared distance of the picture fits in 32 bits.
   if (farthest >= std::int64_t{s.width} * s.height || farthest >= most_turns) return;
   const std::size_t entries = static_cast<std::size_t>(farthest) + 1;
+  entries_ = entries;
   // Which squared distances occur, as bits: a small array, so marking them all costs
   // little next to the turns it saves.
   std::vector<std::uint64_t> occurs;
@@ -165,9 +166,14 @@ SwirlTurns::~SwirlTurns() = default;
 bool SwirlTurns::empty() const { return by_distance_ == nullptr; }
 
 const float* SwirlTurns::row(int ady) {
+  // The next row's entries lie as scattered through the table: asked for now, they have
+  // come into the cache by the time the pass has written this row.
+  const std::size_t next = static_cast<std::size_t>(ady + 1) * static_cast<std::size_t>(ady + 1);
   for (int adx = 0; adx <= reach_x_; ++adx) {
-    const auto d = static_cast<std::size_t>(adx * adx + ady * ady);
+    const std::size_t square = static_cast<std::size_t>(adx) * static_cast<std::size_t>(adx);
+    const std::size_t d = square + static_cast<std::size_t>(ady) * static_cast<std::size_t>(ady);
     std::memcpy(&row_[2 * static_cast<std::size_t>(adx)], &by_distance_[2 * d], 2 * sizeof(float));
+    if (square + next < entries_) __builtin_prefetch(&by_distance_[2 * (square + next)]);
   }
   return row_.get();
 }
