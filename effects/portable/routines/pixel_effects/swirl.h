@@ -64,25 +64,28 @@ void Swirl_portable(const SwirlSetup& s);
 // (a long strip) gets no table: empty() is then true and the portable pass serves it.
 class SwirlTurns {
  public:
-  // The angles formed by `angles`, a SIMD set's batch of the same operations.
-  SwirlTurns(const SwirlSetup& s, SwirlAngles angles);
+  // The angles formed by `angles`, a SIMD set's batch of the same operations; rows for
+  // up to `band` row distances at a time.
+  SwirlTurns(const SwirlSetup& s, SwirlAngles angles, int band);
   ~SwirlTurns();
   SwirlTurns(const SwirlTurns&) = delete;
   SwirlTurns& operator=(const SwirlTurns&) = delete;
 
   bool empty() const;
 
-  // The turns of column distances 0 to max(cx - 1, W - cx) at row distance ady, C and S
-  // side by side: distance adx's at [2 adx] and [2 adx + 1]. The row stays until the
-  // next call.
-  const float* row(int ady);
+  // The turns of column distances 0 to max(cx - 1, W - cx) at row distances first to
+  // first + count - 1 (count at most the band), C and S side by side: those of column
+  // distance adx at row distance first + r at [r * stride() + 2 adx] and the float after
+  // it. The rows stay until the next call.
+  const float* rows(int first, int count);
+  std::size_t stride() const;
 
  private:
   // Out of line, as every member is, so that no SIMD file compiles their code.
   int reach_x_;
   std::size_t entries_ = 0;  // squared distances 0 .. farthest
   std::unique_ptr<float[]> by_distance_;  // C and S of squared distance d at [2d], [2d + 1]
-  std::unique_ptr<float[]> row_;
+  std::unique_ptr<float[]> rows_;
 };
 
 }  // namespace effects

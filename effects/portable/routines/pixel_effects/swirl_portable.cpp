@@ -111,7 +111,7 @@ void Swirl_portable(const SwirlSetup& s) {
   }
 }
 
-SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of) : reach_x_(s.reach_x) {
+SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of, int band) : reach_x_(s.reach_x) {
   const std::int64_t reach_x = s.reach_x;
   const std::int64_t reach_y = s.reach_y;
   const std::int64_t farthest = reach_x * reach_x + reach_y * reach_y;
@@ -126,7 +126,7 @@ SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of) : reach_x_(s.
   try {
     occurs.resize((entries + 63) / 64);
     by_distance_ = std::make_unique_for_overwrite<float[]>(2 * entries);
-    row_ = std::make_unique_for_overwrite<float[]>(2 * (static_cast<std::size_t>(reach_x) + 1));
+    rows_ = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(band) * stride());
   } catch (const std::bad_alloc&) {
     by_distance_.reset();  // the portable pass needs no table
     return;
@@ -165,17 +165,22 @@ SwirlTurns::~SwirlTurns() = default;
 
 bool SwirlTurns::empty() const { return by_distance_ == nullptr; }
 
-const float* SwirlTurns::row(int ady) {
-  // The next row's entries lie as scattered through the table: asked for now, they have
-  // come into the cache by the time the pass has written this row.
-  const std::size_t next = static_cast<std::size_t>(ady + 1) * static_cast<std::size_t>(ady + 1);
-  for (int adx = 0; adx <= reach_x_; ++adx) {
-    const std::size_t square = static_cast<std::size_t>(adx) * static_cast<std::size_t>(adx);
-    const std::size_t d = square + static_cast<std::size_t>(ady) * static_cast<std::size_t>(ady);
-    std::memcpy(&row_[2 * static_cast<std::size_t>(adx)], &by_distance_[2 * d], 2 * sizeof(float));
-    if (square + next < entries_) __builtin_prefetch(&by_distance_[2 * (square + next)]);
+std::size_t SwirlTurns::stride() const { return 2 * (static_cast<std::size_t>(reach_x_) + 1); }
+
+const float* SwirlTurns::rows(int first, int count) {
+  float* row = rows_.get();
+  for (int ady = first; ady < first + count; ++ady, row += stride()) {
+    // The next band's entries lie as scattered through the table: asked for now, they
+    // have come into the cache by the time the pass has written this band.
+    const std::size_t next = static_cast<std::size_t>(ady + count) * static_cast<std::size_t>(ady + count);
+    for (int adx = 0; adx <= reach_x_; ++adx) {
+      const std::size_t square = static_cast<std::size_t>(adx) * static_cast<std::size_t>(adx);
+      const std::size_t d = square + static_cast<std::size_t>(ady) * static_cast<std::size_t>(ady);
+      std::memcpy(&row[2 * static_cast<std::size_t>(adx)], &by_distance_[2 * d], 2 * sizeof(float));
+      if (square + next < entries_) __builtin_prefetch(&by_distance_[2 * (square + next)]);
+    }
   }
-  return row_.get();
+  return rows_.get();
 }
 
 }  // namespace effects
