@@ -76,26 +76,39 @@ struct SwirlLanes {
     return s;
   }
 
+  // An accepted source column X, 1 < X < W, is one with X - 2 < W - 2 as unsigned
+  // numbers (none for W <= 2), and so one with X - 2 - 2^31 < W - 2 - 2^31 as signed
+  // ones, the comparison the sets have; rows likewise.
+  static Ints accepted_below(int side) {
+    return simd::broadcast<Ints>(static_cast<std::int32_t>(static_cast<std::uint32_t>(side > 2 ? side - 2 : 0) ^ 0x80000000u));
+  }
+
   struct Constants {
     explicit Constants(const SwirlSetup& s)
         : cx(simd::broadcast<Doubles>(static_cast<double>(s.cx))),
           cy(simd::broadcast<Doubles>(static_cast<double>(s.cy))),
-          width(simd::broadcast<Ints>(s.width)),
-          height(simd::broadcast<Ints>(s.height)),
+          columns(accepted_below(s.width)),
+          rows(accepted_below(s.height)),
+          width(simd::broadcast<Unsigned>(static_cast<std::uint32_t>(s.width))),
+          first_pixel(simd::broadcast<Unsigned>(static_cast<std::uint32_t>(s.width) + 1u)),
           colour(simd::broadcast<Ints>(static_cast<std::int32_t>(s.colour))) {}
 
     Doubles cx, cy;
-    Ints width, height, colour;
+    Ints columns, rows;
+    Unsigned width, first_pixel;
+    Ints colour;
   };
 
   // The source pixels of the sums x_sum + cx, y_sum + cy, in the lanes' order.
   static Ints pixels(const SwirlSetup& s, const Constants& c, const Doubles x_sum[2], const Doubles y_sum[2]) {
-    const Ints X = Set::whole(x_sum[0] + c.cx, x_sum[1] + c.cx);
-    const Ints Y = Set::whole(y_sum[0] + c.cy, y_sum[1] + c.cy);
+    const Unsigned X = simd::as<Unsigned>(Set::whole(x_sum[0] + c.cx, x_sum[1] + c.cx));
+    const Unsigned Y = simd::as<Unsigned>(Set::whole(y_sum[0] + c.cy, y_sum[1] + c.cy));
     // The outermost columns and rows are not accepted as sources.
-    const Ints inside = (X > 1) & (X < c.width) & (Y > 1) & (Y < c.height);
-    // Unsigned, so that lanes outside wrap instead of overflowing; fetch skips them.
-    const Unsigned index = (simd::as<Unsigned>(Y) - 1u) * simd::as<Unsigned>(c.width) + (simd::as<Unsigned>(X) - 1u);
+    constexpr std::uint32_t shift = 0x80000000u - 2u;
+    const Ints inside = (simd::as<Ints>(X + shift) < c.columns) & (simd::as<Ints>(Y + shift) < c.rows);
+    // (Y - 1) W + X - 1, unsigned, so that lanes outside wrap instead of overflowing;
+    // fetch skips them.
+    const Unsigned index = Y * c.width + X - c.first_pixel;
     return Set::fetch(s.source, simd::as<Ints>(index), inside, c.colour);
   }
 
