@@ -40,9 +40,9 @@ struct SwirlTurn {
 SwirlTurn swirl_turn(const SwirlSetup& s, double distance_squared);
 
 // The two halves of swirl_turn, for a table that forms many angles before it turns them:
-// the angle, and its cosine and sine rounded to floats, into C and S.
+// the angle, and the cosines and sines of `count` angles rounded to floats, into C and S.
 double swirl_angle(const SwirlSetup& s, double distance_squared);
-void swirl_turn_of_angle(double theta, float& C, float& S);
+void swirl_turns_of_angles(const double* angles, std::size_t count, float* C, float* S);
 
 // The angles of a batch of squared distances, each swirl_angle's: from `count` entries of
 // `distances` into `angles`. Both arrays hold swirl_batch entries, a whole number of any

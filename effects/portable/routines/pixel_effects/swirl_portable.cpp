@@ -46,14 +46,17 @@ void swirl_angles(const SwirlSetup& s, const std::uint32_t* distances, std::size
 // one body and its library calls; and C and S are stored one at a time, as the two
 // doubles come back from the library, rather than loaded together as one register, which
 // would wait for both stores.
-[[gnu::noinline]] void swirl_turn_of_angle(double theta, float& C, float& S) {
-  C = static_cast<float>(std::cos(theta));
-  S = static_cast<float>(std::sin(theta));
+[[gnu::noinline]] void swirl_turns_of_angles(const double* angles, std::size_t count, float* C, float* S) {
+  for (std::size_t i = 0; i < count; ++i) {
+    C[i] = static_cast<float>(std::cos(angles[i]));
+    S[i] = static_cast<float>(std::sin(angles[i]));
+  }
 }
 
 SwirlTurn swirl_turn(const SwirlSetup& s, double distance_squared) {
   SwirlTurn turn;
-  swirl_turn_of_angle(swirl_angle(s, distance_squared), turn.C, turn.S);
+  const double theta = swirl_angle(s, distance_squared);
+  swirl_turns_of_angles(&theta, 1, &turn.C, &turn.S);
   return turn;
 }
 
@@ -146,6 +149,7 @@ SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of, int band) : r
   // past the last distance.
   std::array<std::uint32_t, swirl_batch> distances{};
   std::array<double, swirl_batch> angles;
+  std::array<float, swirl_batch> C, S;
   static_assert(swirl_batch == 64, "a batch is one word of marks");
   for (std::size_t word = 0; word < occurs.size(); ++word) {
     std::size_t count = 0;
@@ -154,9 +158,10 @@ SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of, int band) : r
     }
     if (count == 0) continue;
     angles_of(s, distances.data(), count, angles.data());
+    swirl_turns_of_angles(angles.data(), count, C.data(), S.data());
     for (std::size_t i = 0; i < count; ++i) {
-      const std::size_t at = 2 * std::size_t{distances[i]};
-      swirl_turn_of_angle(angles[i], by_distance_[at], by_distance_[at + 1]);
+      by_distance_[2 * std::size_t{distances[i]}] = C[i];
+      by_distance_[2 * std::size_t{distances[i]} + 1] = S[i];
     }
   }
 }
