@@ -51,6 +51,12 @@ constexpr std::size_t swirl_batch = 64;
 using SwirlAngles = void (*)(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* angles);
 void swirl_angles(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* angles);
 
+// Copies the turns of column distances 0 to reach_x at row distance ady from a table of
+// `entries` squared distances (SwirlTurns::by_distance) into `row`, C and S side by side,
+// and asks the cache for those of row distance ady + ahead.
+using SwirlRowCopy = void (*)(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead, float* row);
+void swirl_copy_row(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead, float* row);
+
 // Writes destination pixel (x, y) from the source point the turn (C, S) maps it to, or
 // the colour where that point is not an inner pixel.
 void swirl_pixel(const SwirlSetup& s, int x, int y, double C, double S);
@@ -64,9 +70,9 @@ void Swirl_portable(const SwirlSetup& s);
 // (a long strip) gets no table: empty() is then true and the portable pass serves it.
 class SwirlTurns {
  public:
-  // The angles formed by `angles`, a SIMD set's batch of the same operations; rows for
-  // up to `band` row distances at a time.
-  SwirlTurns(const SwirlSetup& s, SwirlAngles angles, int band);
+  // The angles formed by `angles`, a SIMD set's batch of the same operations, and rows
+  // copied by `copy_row`, for up to `band` row distances at a time.
+  SwirlTurns(const SwirlSetup& s, SwirlAngles angles, SwirlRowCopy copy_row, int band);
   ~SwirlTurns();
   SwirlTurns(const SwirlTurns&) = delete;
   SwirlTurns& operator=(const SwirlTurns&) = delete;
@@ -84,6 +90,7 @@ class SwirlTurns {
   // Out of line, as every member is, so that no SIMD file compiles their code.
   int reach_x_;
   std::size_t entries_ = 0;  // squared distances 0 .. farthest
+  SwirlRowCopy copy_row_;
   std::unique_ptr<float[]> by_distance_;  // C and S of squared distance d at [2d], [2d + 1]
   std::unique_ptr<float[]> rows_;
 };

@@ -114,7 +114,8 @@ void Swirl_portable(const SwirlSetup& s) {
   }
 }
 
-SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of, int band) : reach_x_(s.reach_x) {
+SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of, SwirlRowCopy copy_row, int band)
+    : reach_x_(s.reach_x), copy_row_(copy_row) {
   const std::int64_t reach_x = s.reach_x;
   const std::int64_t reach_y = s.reach_y;
   const std::int64_t farthest = reach_x * reach_x + reach_y * reach_y;
@@ -172,18 +173,21 @@ bool SwirlTurns::empty() const { return by_distance_ == nullptr; }
 
 std::size_t SwirlTurns::stride() const { return 2 * (static_cast<std::size_t>(reach_x_) + 1); }
 
+void swirl_copy_row(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead, float* row) {
+  const std::size_t next = static_cast<std::size_t>(ady + ahead) * static_cast<std::size_t>(ady + ahead);
+  for (int adx = 0; adx <= reach_x; ++adx) {
+    const std::size_t square = static_cast<std::size_t>(adx) * static_cast<std::size_t>(adx);
+    const std::size_t d = square + static_cast<std::size_t>(ady) * static_cast<std::size_t>(ady);
+    std::memcpy(&row[2 * static_cast<std::size_t>(adx)], &by_distance[2 * d], 2 * sizeof(float));
+    if (square + next < entries) __builtin_prefetch(&by_distance[2 * (square + next)]);
+  }
+}
+
 const float* SwirlTurns::rows(int first, int count) {
-  float* row = rows_.get();
-  for (int ady = first; ady < first + count; ++ady, row += stride()) {
-    // The next band's entries lie as scattered through the table: asked for now, they
-    // have come into the cache by the time the pass has written this band.
-    const std::size_t next = static_cast<std::size_t>(ady + count) * static_cast<std::size_t>(ady + count);
-    for (int adx = 0; adx <= reach_x_; ++adx) {
-      const std::size_t square = static_cast<std::size_t>(adx) * static_cast<std::size_t>(adx);
-      const std::size_t d = square + static_cast<std::size_t>(ady) * static_cast<std::size_t>(ady);
-      std::memcpy(&row[2 * static_cast<std::size_t>(adx)], &by_distance_[2 * d], 2 * sizeof(float));
-      if (square + next < entries_) __builtin_prefetch(&by_distance_[2 * (square + next)]);
-    }
+  // The next band's entries lie as scattered through the table: asked for now, they have
+  // come into the cache by the time the pass has written this band.
+  for (int r = 0; r < count; ++r) {
+    copy_row_(by_distance_.get(), entries_, reach_x_, first + r, count, &rows_[static_cast<std::size_t>(r) * stride()]);
   }
   return rows_.get();
 }

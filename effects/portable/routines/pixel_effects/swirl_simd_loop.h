@@ -24,6 +24,7 @@
 // with two operations of its own:
 //   whole(low, high)                      both registers of doubles rounded to integers
 //   angles(s, distances, count, angles)   a batch of angles (SwirlAngles, swirl.h)
+//   copy_row                              a row of the table's turns (SwirlRowCopy)
 //   fetch(source, index, inside, colour)  the pixels at `index` where `inside`, else colour
 #include <cstddef>
 #include <cstdint>
@@ -192,7 +193,7 @@ SwirlRow<L> swirl_row(const SwirlSetup& s, int ady, const float* turns) {
 template <class Set>
 void run_swirl(const SwirlSetup& s) {
   constexpr int band = 8;
-  SwirlTurns table(s, Set::angles, band);
+  SwirlTurns table(s, Set::angles, Set::copy_row, band);
   if (table.empty()) {
     Swirl_portable(s);
     return;
