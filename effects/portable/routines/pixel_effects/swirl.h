@@ -54,7 +54,8 @@ void swirl_angles(const SwirlSetup& s, const std::uint32_t* distances, std::size
 // Copies the turns of column distances 0 to reach_x at row distance ady from a table of
 // `entries` squared distances (SwirlTurns::by_distance) into `row`, C and S side by side,
 // and asks the cache for those of row distance ady + ahead.
-using SwirlRowCopy = void (*)(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead, float* row);
+using SwirlRowCopy = void (*)(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead,
+                              float* row);
 void swirl_copy_row(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead, float* row);
 
 // Writes destination pixel (x, y) from the source point the turn (C, S) maps it to, or

@@ -81,7 +81,8 @@ struct SwirlLanes {
   // numbers (none for W <= 2), and so one with X - 2 - 2^31 < W - 2 - 2^31 as signed
   // ones, the comparison the sets have; rows likewise.
   static Ints accepted_below(int side) {
-    return simd::broadcast<Ints>(static_cast<std::int32_t>(static_cast<std::uint32_t>(side > 2 ? side - 2 : 0) ^ 0x80000000u));
+    const auto reach = static_cast<std::uint32_t>(side > 2 ? side - 2 : 0);
+    return simd::broadcast<Ints>(static_cast<std::int32_t>(reach ^ 0x80000000u));
   }
 
   struct Constants {
@@ -114,8 +115,8 @@ struct SwirlLanes {
   }
 
   // Writes the quadrant's pixels at column distances a .. a + lanes - 1.
-  [[gnu::always_inline]] static void quadrant_step(const SwirlSetup& s, const Constants& c, const Sums& sums, bool up, bool right, int a,
-                            std::uint8_t* row) {
+  [[gnu::always_inline]] static void quadrant_step(const SwirlSetup& s, const Constants& c, const Sums& sums, bool up,
+                                                   bool right, int a, std::uint8_t* row) {
     Doubles x_sum[2], y_sum[2];
     for (int h = 0; h < 2; ++h) {
       if (right) {
