@@ -39,6 +39,25 @@ struct SwirlTurn {
 };
 SwirlTurn swirl_turn(const SwirlSetup& s, double distance_squared);
 
+// The two halves of swirl_turn, for a table that forms many angles before it turns them:
+// the angle, and the cosines and sines of `count` angles rounded to floats, into C and S.
+double swirl_angle(const SwirlSetup& s, double distance_squared);
+void swirl_turns_of_angles(const double* angles, std::size_t count, float* C, float* S);
+
+// The angles of a batch of squared distances, each swirl_angle's: from `count` entries of
+// `distances` into `angles`. Both arrays hold swirl_batch entries, a whole number of any
+// register, and a SIMD set's version may fill every register it starts.
+constexpr std::size_t swirl_batch = 64;
+using SwirlAngles = void (*)(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* angles);
+void swirl_angles(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* angles);
+
+// Copies the turns of column distances 0 to reach_x at row distance ady from a table of
+// `entries` squared distances (SwirlTurns::by_distance) into `row`, C and S side by side,
+// and asks the cache for those of row distance ady + ahead.
+using SwirlRowCopy = void (*)(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead,
+                              float* row);
+void swirl_copy_row(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead, float* row);
+
 // Writes destination pixel (x, y) from the source point the turn (C, S) maps it to, or
 // the colour where that point is not an inner pixel.
 void swirl_pixel(const SwirlSetup& s, int x, int y, double C, double S);
@@ -52,23 +71,29 @@ void Swirl_portable(const SwirlSetup& s);
 // (a long strip) gets no table: empty() is then true and the portable pass serves it.
 class SwirlTurns {
  public:
-  explicit SwirlTurns(const SwirlSetup& s);
+  // The angles formed by `angles`, a SIMD set's batch of the same operations, and rows
+  // copied by `copy_row`, for up to `band` row distances at a time.
+  SwirlTurns(const SwirlSetup& s, SwirlAngles angles, SwirlRowCopy copy_row, int band);
   ~SwirlTurns();
   SwirlTurns(const SwirlTurns&) = delete;
   SwirlTurns& operator=(const SwirlTurns&) = delete;
 
   bool empty() const;
 
-  // The turns of column distances 0 to max(cx - 1, W - cx) at row distance ady, C and S
-  // side by side: distance adx's at [2 adx] and [2 adx + 1]. The row stays until the
-  // next call.
-  const float* row(int ady);
+  // The turns of column distances 0 to max(cx - 1, W - cx) at row distances first to
+  // first + count - 1 (count at most the band), C and S side by side: those of column
+  // distance adx at row distance first + r at [r * stride() + 2 adx] and the float after
+  // it. The rows stay until the next call.
+  const float* rows(int first, int count);
+  std::size_t stride() const;
 
  private:
   // Out of line, as every member is, so that no SIMD file compiles their code.
   int reach_x_;
+  std::size_t entries_ = 0;  // squared distances 0 .. farthest
+  SwirlRowCopy copy_row_;
   std::unique_ptr<float[]> by_distance_;  // C and S of squared distance d at [2d], [2d + 1]
-  std::unique_ptr<float[]> row_;
+  std::unique_ptr<float[]> rows_;
 };
 
 }  // namespace effects

@@ -36,9 +36,28 @@ SwirlSetup swirl_setup(int width, int height, const std::uint8_t* source, std::u
           .reach_y = std::max(cy - 1, height - cy)};
 }
 
+double swirl_angle(const SwirlSetup& s, double distance_squared) { return std::sqrt(distance_squared) / s.R * s.k; }
+
+void swirl_angles(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* angles) {
+  for (std::size_t i = 0; i < count; ++i) angles[i] = swirl_angle(s, static_cast<double>(distances[i]));
+}
+
+// Never inlined, so that every turn, of the table or of the portable pass, comes from this
+// one body and its library calls; and C and S are stored one at a time, as the two
+// doubles come back from the library, rather than loaded together as one register, which
+// would wait for both stores.
+[[gnu::noinline]] void swirl_turns_of_angles(const double* angles, std::size_t count, float* C, float* S) {
+  for (std::size_t i = 0; i < count; ++i) {
+    C[i] = static_cast<float>(std::cos(angles[i]));
+    S[i] = static_cast<float>(std::sin(angles[i]));
+  }
+}
+
 SwirlTurn swirl_turn(const SwirlSetup& s, double distance_squared) {
-  const double theta = std::sqrt(distance_squared) / s.R * s.k;
-  return {static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta))};
+  SwirlTurn turn;
+  const double theta = swirl_angle(s, distance_squared);
+  swirl_turns_of_angles(&theta, 1, &turn.C, &turn.S);
+  return turn;
 }
 
 void swirl_pixel(const SwirlSetup& s, int x, int y, double C, double S) {
@@ -95,7 +114,8 @@ void Swirl_portable(const SwirlSetup& s) {
   }
 }
 
-SwirlTurns::SwirlTurns(const SwirlSetup& s) : reach_x_(s.reach_x) {
+SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of, SwirlRowCopy copy_row, int band)
+    : reach_x_(s.reach_x), copy_row_(copy_row) {
   const std::int64_t reach_x = s.reach_x;
   const std::int64_t reach_y = s.reach_y;
   const std::int64_t farthest = reach_x * reach_x + reach_y * reach_y;
@@ -103,31 +123,46 @@ SwirlTurns::SwirlTurns(const SwirlSetup& s) : reach_x_(s.reach_x) {
   // squared distance of the picture fits in 32 bits.
   if (farthest >= std::int64_t{s.width} * s.height || farthest >= most_turns) return;
   const std::size_t entries = static_cast<std::size_t>(farthest) + 1;
+  entries_ = entries;
   // Which squared distances occur, as bits: a small array, so marking them all costs
   // little next to the turns it saves.
   std::vector<std::uint64_t> occurs;
   try {
     occurs.resize((entries + 63) / 64);
     by_distance_ = std::make_unique_for_overwrite<float[]>(2 * entries);
-    row_ = std::make_unique_for_overwrite<float[]>(2 * (static_cast<std::size_t>(reach_x) + 1));
+    rows_ = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(band) * stride());
   } catch (const std::bad_alloc&) {
     by_distance_.reset();  // the portable pass needs no table
     return;
   }
+  // (adx, ady) and (ady, adx) are as far: where both lie in the picture's reach, only the
+  // one with adx >= ady is marked.
   for (std::int64_t ady = 0; ady <= reach_y; ++ady) {
-    for (std::int64_t adx = 0; adx <= reach_x; ++adx) {
+    for (std::int64_t adx = ady <= reach_x ? ady : 0; adx <= reach_x; ++adx) {
       const auto d = static_cast<std::size_t>(adx * adx + ady * ady);
       occurs[d / 64] |= std::uint64_t{1} << (d % 64);
     }
   }
+  // A word of distances at a time, the angles first, in registers where the set has them
+  // and in any case in a loop that calls nothing, so that their square roots and
+  // divisions overlap; then their turns. Whole numbers this small are exact in double:
+  // the very argument the portable pass forms from adx and ady. Zeros fill the registers
+  // past the last distance.
+  std::array<std::uint32_t, swirl_batch> distances{};
+  std::array<double, swirl_batch> angles;
+  std::array<float, swirl_batch> C, S;
+  static_assert(swirl_batch == 64, "a batch is one word of marks");
   for (std::size_t word = 0; word < occurs.size(); ++word) {
+    std::size_t count = 0;
     for (std::uint64_t bits = occurs[word]; bits != 0; bits &= bits - 1) {
-      const std::size_t d = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-      // Whole numbers this small are exact in double: the very argument the portable
-      // pass forms from adx and ady.
-      const SwirlTurn turn = swirl_turn(s, static_cast<double>(d));
-      by_distance_[2 * d] = turn.C;
-      by_distance_[2 * d + 1] = turn.S;
+      distances[count++] = static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+    }
+    if (count == 0) continue;
+    angles_of(s, distances.data(), count, angles.data());
+    swirl_turns_of_angles(angles.data(), count, C.data(), S.data());
+    for (std::size_t i = 0; i < count; ++i) {
+      by_distance_[2 * std::size_t{distances[i]}] = C[i];
+      by_distance_[2 * std::size_t{distances[i]} + 1] = S[i];
     }
   }
 }
@@ -136,12 +171,25 @@ SwirlTurns::~SwirlTurns() = default;
 
 bool SwirlTurns::empty() const { return by_distance_ == nullptr; }
 
-const float* SwirlTurns::row(int ady) {
-  for (int adx = 0; adx <= reach_x_; ++adx) {
-    const auto d = static_cast<std::size_t>(adx * adx + ady * ady);
-    std::memcpy(&row_[2 * static_cast<std::size_t>(adx)], &by_distance_[2 * d], 2 * sizeof(float));
+std::size_t SwirlTurns::stride() const { return 2 * (static_cast<std::size_t>(reach_x_) + 1); }
+
+void swirl_copy_row(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead, float* row) {
+  const std::size_t next = static_cast<std::size_t>(ady + ahead) * static_cast<std::size_t>(ady + ahead);
+  for (int adx = 0; adx <= reach_x; ++adx) {
+    const std::size_t square = static_cast<std::size_t>(adx) * static_cast<std::size_t>(adx);
+    const std::size_t d = square + static_cast<std::size_t>(ady) * static_cast<std::size_t>(ady);
+    std::memcpy(&row[2 * static_cast<std::size_t>(adx)], &by_distance[2 * d], 2 * sizeof(float));
+    if (square + next < entries) __builtin_prefetch(&by_distance[2 * (square + next)]);
   }
-  return row_.get();
+}
+
+const float* SwirlTurns::rows(int first, int count) {
+  // The next band's entries lie as scattered through the table: asked for now, they have
+  // come into the cache by the time the pass has written this band.
+  for (int r = 0; r < count; ++r) {
+    copy_row_(by_distance_.get(), entries_, reach_x_, first + r, count, &rows_[static_cast<std::size_t>(r) * stride()]);
+  }
+  return rows_.get();
 }
 
 }  // namespace effects

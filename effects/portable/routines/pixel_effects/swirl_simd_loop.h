@@ -23,6 +23,8 @@
 // is shared with another file. Set is the file's register (sse2_pixels.h, avx2_pixels.h)
 // with two operations of its own:
 //   whole(low, high)                      both registers of doubles rounded to integers
+//   angles(s, distances, count, angles)   a batch of angles (SwirlAngles, swirl.h)
+//   copy_row                              a row of the table's turns (SwirlRowCopy)
 //   fetch(source, index, inside, colour)  the pixels at `index` where `inside`, else colour
 #include <cstddef>
 #include <cstdint>
@@ -75,32 +77,46 @@ struct SwirlLanes {
     return s;
   }
 
+  // An accepted source column X, 1 < X < W, is one with X - 2 < W - 2 as unsigned
+  // numbers (none for W <= 2), and so one with X - 2 - 2^31 < W - 2 - 2^31 as signed
+  // ones, the comparison the sets have; rows likewise.
+  static Ints accepted_below(int side) {
+    const auto reach = static_cast<std::uint32_t>(side > 2 ? side - 2 : 0);
+    return simd::broadcast<Ints>(static_cast<std::int32_t>(reach ^ 0x80000000u));
+  }
+
   struct Constants {
     explicit Constants(const SwirlSetup& s)
         : cx(simd::broadcast<Doubles>(static_cast<double>(s.cx))),
           cy(simd::broadcast<Doubles>(static_cast<double>(s.cy))),
-          width(simd::broadcast<Ints>(s.width)),
-          height(simd::broadcast<Ints>(s.height)),
+          columns(accepted_below(s.width)),
+          rows(accepted_below(s.height)),
+          width(simd::broadcast<Unsigned>(static_cast<std::uint32_t>(s.width))),
+          first_pixel(simd::broadcast<Unsigned>(static_cast<std::uint32_t>(s.width) + 1u)),
           colour(simd::broadcast<Ints>(static_cast<std::int32_t>(s.colour))) {}
 
     Doubles cx, cy;
-    Ints width, height, colour;
+    Ints columns, rows;
+    Unsigned width, first_pixel;
+    Ints colour;
   };
 
   // The source pixels of the sums x_sum + cx, y_sum + cy, in the lanes' order.
   static Ints pixels(const SwirlSetup& s, const Constants& c, const Doubles x_sum[2], const Doubles y_sum[2]) {
-    const Ints X = Set::whole(x_sum[0] + c.cx, x_sum[1] + c.cx);
-    const Ints Y = Set::whole(y_sum[0] + c.cy, y_sum[1] + c.cy);
+    const Unsigned X = simd::as<Unsigned>(Set::whole(x_sum[0] + c.cx, x_sum[1] + c.cx));
+    const Unsigned Y = simd::as<Unsigned>(Set::whole(y_sum[0] + c.cy, y_sum[1] + c.cy));
     // The outermost columns and rows are not accepted as sources.
-    const Ints inside = (X > 1) & (X < c.width) & (Y > 1) & (Y < c.height);
-    // Unsigned, so that lanes outside wrap instead of overflowing; fetch skips them.
-    const Unsigned index = (simd::as<Unsigned>(Y) - 1u) * simd::as<Unsigned>(c.width) + (simd::as<Unsigned>(X) - 1u);
+    constexpr std::uint32_t shift = 0x80000000u - 2u;
+    const Ints inside = (simd::as<Ints>(X + shift) < c.columns) & (simd::as<Ints>(Y + shift) < c.rows);
+    // (Y - 1) W + X - 1, unsigned, so that lanes outside wrap instead of overflowing;
+    // fetch skips them.
+    const Unsigned index = Y * c.width + X - c.first_pixel;
     return Set::fetch(s.source, simd::as<Ints>(index), inside, c.colour);
   }
 
   // Writes the quadrant's pixels at column distances a .. a + lanes - 1.
-  static void quadrant_step(const SwirlSetup& s, const Constants& c, const Sums& sums, bool up, bool right, int a,
-                            std::uint8_t* row) {
+  [[gnu::always_inline]] static void quadrant_step(const SwirlSetup& s, const Constants& c, const Sums& sums, bool up,
+                                                   bool right, int a, std::uint8_t* row) {
     Doubles x_sum[2], y_sum[2];
     for (int h = 0; h < 2; ++h) {
       if (right) {
@@ -133,11 +149,52 @@ struct SwirlQuadrant {
   int last;
 };
 
-// The whole picture, row distance by row distance; a picture that gets no table of
-// turns takes the portable pass.
+// A row distance: its up to four quadrants, its turns and, where all four quadrants
+// hold a register from column distance 0 on, their rows and how far they all reach.
+template <class L>
+struct SwirlRow {
+  SwirlQuadrant quadrants[4];
+  int count = 0;
+  int all_four = -1;  // the last column distance of every quadrant, or -1
+  std::uint8_t* above = nullptr;
+  std::uint8_t* below = nullptr;
+  const float* turns = nullptr;
+  typename L::Doubles b;
+};
+
+template <class L>
+SwirlRow<L> swirl_row(const SwirlSetup& s, int ady, const float* turns) {
+  // Column distances 0 .. W - cx right of the centre (from 1 when cx is 0, at W = 1) and
+  // 0 .. cx - 1 left of it: the left side writes the centre column again, with the same
+  // bytes, so that both sides start at 0. Rows likewise, but each written once.
+  const int right_first = s.cx >= 1 ? 0 : 1;
+  const std::size_t row_bytes = static_cast<std::size_t>(s.width) * 4;
+  SwirlRow<L> row;
+  for (const bool up : {true, false}) {
+    const int y = up ? s.cy + ady : s.cy - ady;
+    if (y < 1 || y > s.height || (!up && ady == 0)) continue;
+    row.quadrants[row.count++] = {y, up, true, right_first, s.width - s.cx};
+    row.quadrants[row.count++] = {y, up, false, 0, s.cx - 1};
+  }
+  if (row.count == 4 && right_first == 0) {
+    row.all_four = s.width - s.cx < s.cx - 1 ? s.width - s.cx : s.cx - 1;
+    row.above = s.destination + static_cast<std::size_t>(row.quadrants[0].y - 1) * row_bytes;
+    row.below = s.destination + static_cast<std::size_t>(row.quadrants[2].y - 1) * row_bytes;
+  }
+  row.turns = turns;
+  row.b = simd::broadcast<typename L::Doubles>(static_cast<double>(ady));
+  return row;
+}
+
+// The whole picture, a band of row distances at a time, the band's rows a register of
+// column distances at a time: destination pixels that are neighbours across rows come
+// from neighbouring source pixels, so the source lines that one row of the band fetches
+// are still cached for the next. A picture that gets no table of turns takes the
+// portable pass.
 template <class Set>
 void run_swirl(const SwirlSetup& s) {
-  SwirlTurns table(s);
+  constexpr int band = 8;
+  SwirlTurns table(s, Set::angles, Set::copy_row, band);
   if (table.empty()) {
     Swirl_portable(s);
     return;
@@ -145,37 +202,42 @@ void run_swirl(const SwirlSetup& s) {
   using L = SwirlLanes<Set>;
   const typename L::Constants c(s);
   const std::size_t row_bytes = static_cast<std::size_t>(s.width) * 4;
-  // Column distances 0 .. W - cx right of the centre (from 1 when cx is 0, at W = 1) and
-  // 0 .. cx - 1 left of it: the left side writes the centre column again, with the same
-  // bytes, so that both sides start at 0. Rows likewise, but each written once.
-  const int right_first = s.cx >= 1 ? 0 : 1;
-  for (int ady = 0; ady <= s.reach_y; ++ady) {
-    SwirlQuadrant quadrants[4];
-    int count = 0;
-    for (const bool up : {true, false}) {
-      const int y = up ? s.cy + ady : s.cy - ady;
-      if (y < 1 || y > s.height || (!up && ady == 0)) continue;
-      quadrants[count++] = {y, up, true, right_first, s.width - s.cx};
-      quadrants[count++] = {y, up, false, 0, s.cx - 1};
-    }
-    const float* turns = table.row(ady);
-    const auto b = simd::broadcast<typename L::Doubles>(static_cast<double>(ady));
-    // Registers of column distances that lie wholly within a quadrant that starts at 0.
+  for (int first = 0; first <= s.reach_y; first += band) {
+    const int count = s.reach_y - first + 1 < band ? s.reach_y - first + 1 : band;
+    const float* turns = table.rows(first, count);
+    SwirlRow<L> rows[band];
+    for (int r = 0; r < count; ++r) rows[r] = swirl_row<L>(s, first + r, turns + r * table.stride());
     for (int a = 0; a + L::lanes - 1 <= s.reach_x; a += L::lanes) {
-      const typename L::Sums sums = L::sums(turns, a, b);
-      for (int i = 0; i < count; ++i) {
-        const SwirlQuadrant& q = quadrants[i];
-        if (q.first != 0 || a + L::lanes - 1 > q.last) continue;
-        L::quadrant_step(s, c, sums, q.up, q.right, a, s.destination + static_cast<std::size_t>(q.y - 1) * row_bytes);
+      for (int r = 0; r < count; ++r) {
+        const SwirlRow<L>& row = rows[r];
+        const typename L::Sums sums = L::sums(row.turns, a, row.b);
+        if (a + L::lanes - 1 <= row.all_four) {
+          // All four quadrants, written out, so that nothing is left to decide and their
+          // loads and conversions interleave.
+          L::quadrant_step(s, c, sums, true, true, a, row.above);
+          L::quadrant_step(s, c, sums, true, false, a, row.above);
+          L::quadrant_step(s, c, sums, false, true, a, row.below);
+          L::quadrant_step(s, c, sums, false, false, a, row.below);
+          continue;
+        }
+        // Registers of column distances that lie wholly within a quadrant that starts at 0.
+        for (int i = 0; i < row.count; ++i) {
+          const SwirlQuadrant& q = row.quadrants[i];
+          if (q.first != 0 || a + L::lanes - 1 > q.last) continue;
+          L::quadrant_step(s, c, sums, q.up, q.right, a, s.destination + static_cast<std::size_t>(q.y - 1) * row_bytes);
+        }
       }
     }
     // What the registers left over, quadrant by quadrant.
-    for (int i = 0; i < count; ++i) {
-      const SwirlQuadrant& q = quadrants[i];
-      const int covered = q.first == 0 ? (q.last + 1) / L::lanes * L::lanes : 0;
-      for (int adx = covered > q.first ? covered : q.first; adx <= q.last; ++adx) {
-        const std::size_t at = 2 * static_cast<std::size_t>(adx);
-        swirl_pixel(s, q.right ? s.cx + adx : s.cx - adx, q.y, turns[at], turns[at + 1]);
+    for (int r = 0; r < count; ++r) {
+      const SwirlRow<L>& row = rows[r];
+      for (int i = 0; i < row.count; ++i) {
+        const SwirlQuadrant& q = row.quadrants[i];
+        const int covered = q.first == 0 ? (q.last + 1) / L::lanes * L::lanes : 0;
+        for (int adx = covered > q.first ? covered : q.first; adx <= q.last; ++adx) {
+          const std::size_t at = 2 * static_cast<std::size_t>(adx);
+          swirl_pixel(s, q.right ? s.cx + adx : s.cx - adx, q.y, row.turns[at], row.turns[at + 1]);
+        }
       }
     }
   }

@@ -2,6 +2,7 @@
 // lanes a register, the source pixels loaded one by one.
 #include <emmintrin.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -22,6 +23,17 @@ struct SwirlSet : sse2::Set {
   static Ints whole(Doubles low, Doubles high) {
     return as<Ints>(_mm_unpacklo_epi64(_mm_cvtpd_epi32(as<__m128d>(low)), _mm_cvtpd_epi32(as<__m128d>(high))));
   }
+
+  // Two distances a register: the portable pass's square root, division and product.
+  static void angles(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* out) {
+    const __m128d R = _mm_set1_pd(s.R), k = _mm_set1_pd(s.k);
+    for (std::size_t i = 0; i < count; i += 2) {
+      const __m128d d = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(distances + i)));
+      _mm_storeu_pd(out + i, _mm_mul_pd(_mm_div_pd(_mm_sqrt_pd(d), R), k));
+    }
+  }
+
+  static constexpr SwirlRowCopy copy_row = swirl_copy_row;
 
   static Ints fetch(const std::uint8_t* source, Ints index, Ints inside, Ints colour) {
     Ints pixels = colour;
