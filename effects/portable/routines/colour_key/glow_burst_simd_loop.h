@@ -14,10 +14,13 @@
 // Include only from a SIMD source file. Everything here is a template instantiated with the
 // pixel operations of that file's instruction set only (Ops), so no code compiled for one
 // instruction set is shared with another file. Ops holds:
-//   lanes                       pixels a key scan tests at once
+//   lanes                       pixels of one key comparison (a scan tests two at once)
 //   lanes_set(lanes)            bit i set when lane i of a comparison's answer is set
 //   blend(at, weights)          the glow blend of one pixel with its ring's eight weights (Square)
 //   blend_pair(at, w, v)        the same for two neighbouring pixels, each with its ring's
+//   blend_row(at, n, w, o)      optional: a row of n >= 4 pixels, their blue, green and red
+//                               lanes' weights from w and (1 - weight) * colour from o on,
+//                               three a pixel
 //   store_rounded(at, v)        the lanes of v rounded to 32-bit whole numbers, halves to even,
 //                               stored from `at` on (one outside -2^31..2^31 - 1 as -2^31,
 //                               which no picture holds)
@@ -50,14 +53,25 @@ struct GlowBurstPasses {
     const Square square(glow);
     const std::uint32_t target = colour_as_pixel_bytes(glow.key);
     const int last_x = glow.width - r;
+    const std::size_t ahead = 4 * static_cast<std::size_t>(glow.width) * static_cast<std::size_t>(r);
     for (int y = r + 1; y <= glow.height - r; ++y) {
       const std::uint8_t* row = glow.pixels + pixel_offset(glow.width, 1, y);
-      // Every square blended reloads what follows it, which the square may have changed.
+      // Every square blended reloads what follows it, which the square may have changed. The
+      // pixels up to its right edge are tested one at a time: a vector read across the square's
+      // latest stores would wait for them to reach the cache.
+      int blended_to = 0;
       for (int x = r + 1; x <= last_x;) {
         const std::uint8_t* at = row + 4 * static_cast<std::size_t>(x - 1);
         unsigned hits;
         int tested;
-        if (x + Ops::lanes - 1 <= last_x) {
+        if (x > blended_to && x + 2 * Ops::lanes - 1 <= last_x) {
+          // Two vectors a test: key pixels are few, so most tests find none. A square met here
+          // reaches `reach` rows up, which the scan has not brought into the cache yet.
+          __builtin_prefetch(at + ahead);
+          hits = Ops::lanes_set((simd::load<Pixels>(at) & 0xFFFFFFu) == target) |
+                 Ops::lanes_set((simd::load<Pixels>(at + 4 * Ops::lanes) & 0xFFFFFFu) == target) << Ops::lanes;
+          tested = 2 * Ops::lanes;
+        } else if (x > blended_to && x + Ops::lanes - 1 <= last_x) {
           hits = Ops::lanes_set((simd::load<Pixels>(at) & 0xFFFFFFu) == target);
           tested = Ops::lanes;
         } else {
@@ -72,6 +86,7 @@ struct GlowBurstPasses {
         }
         x += std::countr_zero(hits);
         square.blend(glow, x, y);
+        blended_to = x + r;
         ++x;
       }
     }
@@ -122,11 +137,24 @@ struct GlowBurstPasses {
         }
       }
       for (int i = 0; i <= 2 * glow.reach; ++i) column_rings_[static_cast<std::size_t>(i)] = ring(std::abs(i - glow.reach));
+      if constexpr (kHasRows) {
+        if (glow.reach >= 2 && glow.reach <= kMaxRowReach) make_row_lanes(glow.reach);
+      }
     }
 
     // The square about (x, y); each of its pixels is blended once, so their order is free.
     void blend(const Glow& glow, int x, int y) const {
       const int r = glow.reach;
+      if constexpr (kHasRows) {
+        if (!row_lanes_.empty()) {
+          const int n = 2 * r + 1;
+          const std::size_t row_bytes = 4 * static_cast<std::size_t>(glow.width);
+          std::uint8_t* at = glow.pixels + pixel_offset(glow.width, x - r, y - r);
+          const double* lanes = row_lanes_.data();
+          for (int row = 0; row < n; ++row, at += row_bytes, lanes += 6 * n) Ops::blend_row(at, n, lanes, lanes + 3 * n);
+          return;
+        }
+      }
       const double* const* columns = column_rings_.data();
       for (int dy = -r; dy <= r; ++dy) {
         const double* row_ring = ring(std::abs(dy));
@@ -139,10 +167,35 @@ struct GlowBurstPasses {
     }
 
    private:
+    static constexpr bool kHasRows = requires { &Ops::blend_row; };
+    // Beyond this reach the rows' lanes would outgrow the first-level cache, and the blends of
+    // a square outweigh finding each pixel's ring.
+    static constexpr int kMaxRowReach = 8;
+
     const double* ring(int d) const { return weights_.data() + 8 * static_cast<std::size_t>(d); }
+
+    // Per row of the square from the lowest, the lanes of its 2 * reach + 1 pixels: three weights
+    // a pixel, then three offsets a pixel, each pixel's ring the farther of its column's and its
+    // row's.
+    void make_row_lanes(int r) {
+      const std::size_t n = 2 * static_cast<std::size_t>(r) + 1;
+      row_lanes_.resize(6 * n * n);
+      for (std::size_t row = 0; row < n; ++row) {
+        double* weights = row_lanes_.data() + 6 * n * row;
+        double* offsets = weights + 3 * n;
+        for (std::size_t i = 0; i < n; ++i) {
+          const double* pixel_ring = std::max(column_rings_[i], column_rings_[row]);
+          for (std::size_t c = 0; c < 3; ++c) {
+            weights[3 * i + c] = pixel_ring[c];
+            offsets[3 * i + c] = pixel_ring[4 + c];
+          }
+        }
+      }
+    }
 
     std::vector<double> weights_;
     std::vector<const double*> column_rings_;
+    std::vector<double> row_lanes_;  // empty where the rows go pixel by pixel
   };
 
 };

@@ -1,4 +1,4 @@
-// SSE2 KeyGlow and RingBurst passes: one pixel's channels as two pairs of doubles, four pixels
+// SSE2 KeyGlow and RingBurst passes: one pixel's channels as two pairs of doubles, eight pixels
 // a key test, two angles a vector.
 #include <emmintrin.h>
 
