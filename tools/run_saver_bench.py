@@ -7,12 +7,16 @@ Each row runs the real saver for S seconds of frames (default 10) with both disk
 on one 1024 x 768 monitor and on two (1024 x 768 with 800 x 600 right of it), bilinear
 and nearest-pixel sampling, with the saver's own frame pacing and with pacing switched
 off. Per row it prints frames per second, the mean and worst time between frames, how many
-gaps were 25 ms or more (and how many of those came at a change of places), the time of a
-frame inside a run split into rotation, drawing the boxes, the blits to the
-disks and the yield, and the processor use of the saver process, of its wineserver and of
+gaps were 25 ms or more (how many of those came at a change of places, and how many right
+after a wait that woke half a frame or more past its frame's time), the latest wake of a
+paced wait past its time, the time of a frame inside a run split into rotation, drawing
+the boxes, the blits to the disks and the yield, and the processor use of the saver process, of its wineserver and of
 the X server, in processor seconds per wall second, read from /proc/<pid>/stat (user and
 system time) while the saver window is on the screen, from one second after it shows to
-its last moments; then the saver and wineserver's processor milliseconds per frame.
+its last moments; then the saver and wineserver's processor milliseconds per frame. After
+each layout's saver rows, a "wait alone" row runs the saver's frame wait and pace with no
+window and nothing drawn: how late the system itself wakes a waiting program, beside the
+saver's own figures.
 
 --bench runs another build's saver_bench.exe, e.g. that of an older tree; the runner asks
 it which switches it knows and leaves out the rows it cannot run. An older one that only
@@ -54,8 +58,11 @@ class Row:
     monitors: str  # "one" or "two"
     nearest: bool
     unpaced: bool
+    wait_alone: bool = False
 
     def label(self):
+        if self.wait_alone:
+            return f"{self.monitors:<4} {'wait alone':<11}paced"
         return f"{self.monitors:<4} {'nearest' if self.nearest else 'bilinear':<9}{'unpaced' if self.unpaced else 'paced'}"
 
 
@@ -120,6 +127,8 @@ FIGURES = {
     "worst_gap": r"time between frames: mean [\d.]+ ms, worst ([\d.]+) ms",
     "long_gaps": r"gaps of \d+ ms or more: (\d+),",
     "long_at_change": r"gaps of \d+ ms or more: \d+, of them before a run's first frame: (\d+)",
+    "long_after_late_wake": r"gaps of \d+ ms or more: .*after a late wake: (\d+)",
+    "worst_wake": r"worst wake ([\d.]+) ms late",
     "rotation": r"rotation of both disks\s+(-?[\d.]+) ms",
     "drawing": r"drawing both boxes\s+([\d.]+) ms",
     "blits": r"blits to both disks\s+([\d.]+) ms",
@@ -143,12 +152,13 @@ def switches_of(bench, machine):
     """The switches the bench names in its usage line (any bench prints it for --help)."""
     program = machine.start(bench, "--help")
     program.wait(60)
-    return set(re.findall(r"--[a-z]+", program.process.stderr_text() + program.process.stdout_text()))
+    return set(re.findall(r"--[a-z-]+", program.process.stderr_text() + program.process.stdout_text()))
 
 
 def run_row(machine, bench, row, switches, options):
     # A bench without pacing runs unpaced as it is.
     arguments = (["--nearest"] if row.nearest else []) + (["--unpaced"] if row.unpaced and "--unpaced" in switches else [])
+    arguments += ["--wait-alone"] if row.wait_alone else []
     if "--seconds" in switches:
         arguments += ["--seconds", options.seconds]
     else:
@@ -170,24 +180,27 @@ def cell(value, width, digits):
     return f"{value:>{width}.{digits}f}" if value is not None else f"{'-':>{width}}"
 
 
-HEADER = (f"{'monitors, sampling, pacing':<26}{'fps':>7}{'mean':>7}{'worst':>7}{'long':>9}{'rotate':>8}{'draw':>6}"
-          f"{'blits':>7}{'yield':>7}{'saver':>7}{'wsrv':>6}{'X':>6}{'cpu/frame':>10}")
-UNITS = (f"{'':<26}{'':>7}{'ms':>7}{'ms':>7}{'>=25 ms':>9}{'ms':>8}{'ms':>6}{'ms':>7}{'ms':>7}{'cpu s per wall s':>19}"
-         f"{'ms':>10}")
+HEADER = (f"{'monitors, sampling, pacing':<26}{'fps':>7}{'mean':>7}{'worst':>7}{'long':>10}{'wake':>6}{'rotate':>8}"
+          f"{'draw':>6}{'blits':>7}{'yield':>7}{'saver':>7}{'wsrv':>6}{'X':>6}{'cpu/frame':>10}")
+UNITS = (f"{'':<26}{'':>7}{'ms':>7}{'ms':>7}{'>=25 ms':>10}{'ms':>6}{'ms':>8}{'ms':>6}{'ms':>7}{'ms':>7}"
+         f"{'cpu s per wall s':>19}{'ms':>10}")
 
 
 def long_gaps(found):
-    """Gaps of 25 ms or more, and after a slash how many of them came at a change of places."""
+    """Gaps of 25 ms or more, then how many of them came at a change of places and how many
+    after a late wake (- where the bench does not tell)."""
     if found.get("long_gaps") is None:
         return "-"
-    return f"{int(found['long_gaps'])}/{int(found.get('long_at_change', 0))}"
+    parts = [found.get(name) for name in ("long_gaps", "long_at_change", "long_after_late_wake")]
+    return "/".join("-" if part is None else str(int(part)) for part in parts)
 
 
 def table_line(label, found):
     saver, server = found.get("saver"), found.get("wineserver")
     per_frame = (saver + server) * 1000 / found["fps"] if saver is not None and server is not None else None
     return (f"{label:<26}{cell(found.get('fps'), 7, 1)}{cell(found.get('mean_gap'), 7, 2)}"
-            f"{cell(found.get('worst_gap'), 7, 1)}{long_gaps(found):>9}{cell(found.get('rotation'), 8, 2)}{cell(found.get('drawing'), 6, 2)}"
+            f"{cell(found.get('worst_gap'), 7, 1)}{long_gaps(found):>10}{cell(found.get('worst_wake'), 6, 1)}"
+            f"{cell(found.get('rotation'), 8, 2)}{cell(found.get('drawing'), 6, 2)}"
             f"{cell(found.get('blits'), 7, 2)}{cell(found.get('yield'), 7, 2)}{cell(saver, 7, 2)}{cell(server, 6, 2)}"
             f"{cell(found.get('X server'), 6, 2)}{cell(per_frame, 10, 2)}")
 
@@ -224,7 +237,9 @@ def main():
         try:
             switches = switches_of(bench, machine)
             pacings = (False, True) if "--unpaced" in switches else (True,)
-            for row in [Row(name, nearest, unpaced) for nearest in (False, True) for unpaced in pacings]:
+            rows = [Row(name, nearest, unpaced) for nearest in (False, True) for unpaced in pacings]
+            rows += [Row(name, False, False, wait_alone=True)] if "--wait-alone" in switches else []
+            for row in rows:
                 for _ in range(options.repeat):
                     found, report = run_row(machine, bench, row, switches, options)
                     if options.show:
@@ -236,7 +251,9 @@ def main():
     print(UNITS)
     print("\n".join(lines))
     print(f"load average after: {' '.join(f'{x:.2f}' for x in os.getloadavg())}; mean and worst: time between "
-          "frames; long: gaps of 25 ms or more / of them before a run's first frame; rotate, draw, blits, yield: a frame inside a run; cpu/frame: saver and wineserver")
+          "frames; long: gaps of 25 ms or more / of them before a run's first frame / of them after a wake half a frame late; "
+          "wake: the latest wake of a paced wait past its frame's time; rotate, draw, blits, yield: a frame inside a run; "
+          "cpu/frame: saver and wineserver")
     return 0
 
 

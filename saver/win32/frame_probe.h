@@ -16,6 +16,9 @@ enum class FrameStep {
 class FrameProbe {
  public:
   virtual void after(FrameStep step) = 0;
+  // After each paced wait for a frame: how long before the frame's time the wait began
+  // (zero or less: the frame was due already) and how long after it the wait returned.
+  virtual void waited(std::chrono::microseconds /*ahead*/, std::chrono::microseconds /*late*/) {}
 
  protected:
   ~FrameProbe() = default;

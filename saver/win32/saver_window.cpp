@@ -238,7 +238,10 @@ void Vortelo_S::wait_for_next_frame() {
     runtime::do_events();
     return;
   }
-  frame_wait_->until(frame_pace_.next_due(runtime::FrameWait::now()), [this] { return !loaded(); });
+  const auto began = runtime::FrameWait::now();
+  const auto due = frame_pace_.next_due(began);
+  frame_wait_->until(due, [this] { return !loaded(); });
+  if (tuning_.probe) tuning_.probe->waited(due - began, runtime::FrameWait::now() - due);
 }
 
 void Vortelo_S::Timer1_Timer() {

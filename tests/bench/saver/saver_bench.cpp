@@ -1,12 +1,16 @@
-// saver_bench [--seconds S] [--frames N] [--nearest] [--unpaced]
+// saver_bench [--seconds S] [--frames N] [--nearest] [--unpaced] [--wait-alone]
 //
 // Measures the saver's real cycle: the saver window runs its runs at the default speed 10
 // and count 1, with both disks 512 pixels across (the largest, and so the slowest), for S
 // seconds of frames (default 10; the frame that passes them is the last) or for N frames,
 // and is then closed by a WM_CLOSE the frame probe posts. Prints frames per second, the time
 // between frames and the time of one frame split into its parts. --unpaced switches the
-// saver's frame pacing off. Meant for a 1024 x 768 screen (or two monitors) under Wine:
-// tools/run_saver_bench.py sets that up, and measures the processor time from outside.
+// saver's frame pacing off. Each paced wait that returns half a frame or more after its
+// frame's time is counted as a late wake: that alone makes a gap of 25 ms. --wait-alone
+// runs the saver's frame wait and pace with no window and no drawing, to show how late
+// the system itself wakes a waiting program. Meant for a 1024 x 768 screen (or two
+// monitors) under Wine: tools/run_saver_bench.py sets that up, and measures the processor
+// time from outside.
 #include <windows.h>
 
 #include <algorithm>
@@ -18,9 +22,11 @@
 
 #include "effects/portable/engine/picture_engine.h"
 #include "effects/win32/picture_box_binding.h"
+#include "runtime/win32/frame_wait.h"
 #include "runtime/win32/controls.h"
 #include "runtime/win32/form.h"
 #include "runtime/win32/program.h"
+#include "saver/portable/frame_pace.h"
 #include "saver/portable/rotation_run.h"
 #include "saver/win32/frame_probe.h"
 #include "saver/win32/saver_session.h"
@@ -37,6 +43,8 @@ constexpr std::int16_t kCount = 1;
 constexpr int kDrawRepeats = 200;
 // A gap a viewer sees as a stumble: one and a half frames at 60 a second.
 constexpr Clock::duration kLongGap = std::chrono::milliseconds(25);
+// A wake this late past its frame's time makes a long gap by itself.
+constexpr std::chrono::microseconds kLateWake = saver::kSaverFramePeriod / 2;
 
 double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -45,6 +53,7 @@ struct Options {
   double seconds = 10;   // 0: as many as the frames
   bool anti_alias = true;
   bool paced = true;
+  bool wait_alone = false;
 };
 
 bool parse(int argc, wchar_t** argv, Options& options) {
@@ -56,6 +65,8 @@ bool parse(int argc, wchar_t** argv, Options& options) {
       options.anti_alias = false;
     } else if (argument == L"--unpaced") {
       options.paced = false;
+    } else if (argument == L"--wait-alone") {
+      options.wait_alone = true;
     } else if (argument == L"--frames" && i + 1 < argc) {
       options.frames = int(std::wcstol(argv[++i], nullptr, 10));
       frames_given = true;
@@ -69,6 +80,32 @@ bool parse(int argc, wchar_t** argv, Options& options) {
   if (frames_given && !seconds_given) options.seconds = 0;
   return (!frames_given || options.frames >= 2) && (!seconds_given || options.seconds > 0);
 }
+
+// The paced waits that waited (their frame was not due yet when they began): how many,
+// how many woke late and the latest wake.
+class WakeLateness {
+ public:
+  // Whether this wait woke late.
+  bool note(std::chrono::microseconds ahead, std::chrono::microseconds late) {
+    if (ahead <= std::chrono::microseconds::zero()) return false;
+    ++waits_;
+    worst_ = std::max(worst_, late);
+    if (late < kLateWake) return false;
+    ++late_;
+    return true;
+  }
+
+  void print() const {
+    if (waits_ == 0) return;
+    std::printf("paced waits: %d, of them woke %.1f ms or more late: %d; worst wake %.2f ms late\n", waits_,
+                milliseconds(kLateWake), late_, milliseconds(worst_));
+  }
+
+ private:
+  int waits_ = 0;
+  int late_ = 0;
+  std::chrono::microseconds worst_{};
+};
 
 int frames_per_run() {
   saver::RotationRun run(kSpeed, kCount);
@@ -87,6 +124,10 @@ class FrameTimer final : public saver::FrameProbe {
   FrameTimer(const Options& options, int frames_per_run) : options_(options), frames_per_run_(frames_per_run) {}
 
   void watch(HWND saver) { saver_ = saver; }
+
+  void waited(std::chrono::microseconds ahead, std::chrono::microseconds late) override {
+    if (!closing_) woke_late_ = wakes_.note(ahead, late);
+  }
 
   void after(saver::FrameStep step) override {
     const Clock::time_point now = Clock::now();
@@ -114,8 +155,10 @@ class FrameTimer final : public saver::FrameProbe {
           if (gap >= kLongGap) {
             ++long_gaps_;
             if ((frame_ - 1) % frames_per_run_ == 0) ++long_gaps_at_change_;
+            if (woke_late_) ++long_gaps_after_late_wake_;
           }
         }
+        woke_late_ = false;
         last_shown_ = now;
         break;
       case saver::FrameStep::Yielded:
@@ -148,8 +191,9 @@ class FrameTimer final : public saver::FrameProbe {
                 measured * 1000 / total, total / measured);
     std::printf("time between frames: mean %.2f ms, worst %.2f ms\n", milliseconds(gaps_) / measured,
                 milliseconds(worst_gap_));
-    std::printf("gaps of %.0f ms or more: %d, of them before a run's first frame: %d\n", milliseconds(kLongGap),
-                long_gaps_, long_gaps_at_change_);
+    std::printf("gaps of %.0f ms or more: %d, of them before a run's first frame: %d, after a late wake: %d\n",
+                milliseconds(kLongGap), long_gaps_, long_gaps_at_change_, long_gaps_after_late_wake_);
+    wakes_.print();
     std::printf("one frame inside a run (mean of %d):\n", turning_count_);
     std::printf("  rotation of both disks  %7.3f ms  = measured rotate+draw %.3f ms - 2 x draw %.3f ms\n",
                 turning - draws, turning, draw_one_box);
@@ -182,7 +226,46 @@ class FrameTimer final : public saver::FrameProbe {
   int run_change_count_ = 0;
   int long_gaps_ = 0;
   int long_gaps_at_change_ = 0;
+  int long_gaps_after_late_wake_ = 0;
+  WakeLateness wakes_;
+  bool woke_late_ = false;  // the wait before the frame being drawn
 };
+
+// The saver's wait and pace with nothing else: frames that draw nothing, for as long as
+// the options say, reported as the saver's cycle is.
+void wait_alone(const Options& options) {
+  using Time = saver::FramePace::Time;
+  runtime::FrameWait wait;
+  const Time start = runtime::FrameWait::now();
+  saver::FramePace pace(saver::kSaverFramePeriod, start);
+  WakeLateness wakes;
+  Time last = start, worst_gap{};
+  int frames = 0, long_gaps = 0, long_gaps_after_late_wake = 0;
+  for (;;) {
+    const Time began = runtime::FrameWait::now();
+    const Time due = pace.next_due(began);
+    wait.until(due, [] { return false; });
+    const Time woke = runtime::FrameWait::now();
+    const bool late = wakes.note(due - began, woke - due);
+    const Time gap = woke - last;
+    last = woke;
+    worst_gap = std::max(worst_gap, gap);
+    if (gap >= kLongGap) {
+      ++long_gaps;
+      if (late) ++long_gaps_after_late_wake;
+    }
+    ++frames;
+    if (options.frames > 0 && frames >= options.frames) break;
+    if (options.seconds > 0 && std::chrono::duration<double>(woke - start).count() >= options.seconds) break;
+  }
+  const double total = milliseconds(last - start);
+  std::printf("the saver's frame wait alone: %d frames, no window, nothing drawn\n", frames);
+  std::printf("frames per second: %.1f (%.2f ms a frame)\n", frames * 1000 / total, total / frames);
+  std::printf("time between frames: mean %.2f ms, worst %.2f ms\n", total / frames, milliseconds(worst_gap));
+  std::printf("gaps of %.0f ms or more: %d, after a late wake: %d\n", milliseconds(kLongGap), long_gaps,
+              long_gaps_after_late_wake);
+  wakes.print();
+}
 
 // A form holding a square box like the saver's Master boxes: in a hidden frame.
 class DrawBench final : public runtime::Form {
@@ -231,8 +314,12 @@ int wmain(int argc, wchar_t** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
     std::fprintf(stderr, "usage: saver_bench [--seconds S (default 10)] [--frames N (2 or more)] [--nearest] "
-                         "[--unpaced]\n");
+                         "[--unpaced] [--wait-alone]\n");
     return 2;
+  }
+  if (options.wait_alone) {
+    wait_alone(options);
+    return 0;
   }
   const settings::SettingsRecord settings{kSpeed, kCount, std::int16_t(options.anti_alias ? 1 : 0), options.anti_alias};
   test_support::UntouchedSystem session;
