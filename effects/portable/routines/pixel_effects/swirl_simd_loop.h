@@ -114,9 +114,9 @@ struct SwirlLanes {
     return Set::fetch(s.source, simd::as<Ints>(index), inside, c.colour);
   }
 
-  // Writes the quadrant's pixels at column distances a .. a + lanes - 1.
-  [[gnu::always_inline]] static void quadrant_step(const SwirlSetup& s, const Constants& c, const Sums& sums, bool up,
-                                                   bool right, int a, std::uint8_t* row) {
+  // The quadrant's pixels at column distances a .. a + lanes - 1, left to right.
+  [[gnu::always_inline]] static Ints quadrant_pixels(const SwirlSetup& s, const Constants& c, const Sums& sums,
+                                                     bool up, bool right) {
     Doubles x_sum[2], y_sum[2];
     for (int h = 0; h < 2; ++h) {
       if (right) {
@@ -128,13 +128,37 @@ struct SwirlLanes {
       }
     }
     const Ints found = pixels(s, c, x_sum, y_sum);
-    if (right) {
-      simd::store_colour_bytes(row + static_cast<std::size_t>(s.cx + a - 1) * 4, found);
-    } else {
-      // Lane i is column cx - a - i: reversed, the lanes run left to right.
-      simd::store_colour_bytes(row + static_cast<std::size_t>(s.cx - a - lanes) * 4,
-                               reversed(found, std::make_index_sequence<lanes>()));
-    }
+    // Lane i of a left quadrant is column cx - a - i: reversed, the lanes run left to right.
+    return right ? found : reversed(found, std::make_index_sequence<lanes>());
+  }
+
+  // Where those pixels start in the destination row `row`.
+  static std::uint8_t* quadrant_start(const SwirlSetup& s, bool right, int a, std::uint8_t* row) {
+    return row + static_cast<std::size_t>(right ? s.cx + a - 1 : s.cx - a - lanes) * 4;
+  }
+
+  // Writes the quadrant's pixels at column distances a .. a + lanes - 1.
+  [[gnu::always_inline]] static void quadrant_step(const SwirlSetup& s, const Constants& c, const Sums& sums, bool up,
+                                                   bool right, int a, std::uint8_t* row) {
+    simd::store_colour_bytes(quadrant_start(s, right, a, row), quadrant_pixels(s, c, sums, up, right));
+  }
+
+  // Writes all four quadrants' pixels at column distances a .. a + lanes - 1, in rows
+  // `above` and `below`. Their fourth bytes are all read before any is written: the two
+  // rows lie a multiple of 4 KiB apart in many pictures (every row distance at 512
+  // across), and a read that follows a write to the same address bits below 4 KiB
+  // waits for that write.
+  [[gnu::always_inline]] static void four_quadrants(const SwirlSetup& s, const Constants& c, const Sums& sums, int a,
+                                                    std::uint8_t* above, std::uint8_t* below) {
+    using Bytes = simd::ByteLanes<sizeof(Ints)>;
+    std::uint8_t* const at[4] = {quadrant_start(s, true, a, above), quadrant_start(s, false, a, above),
+                                 quadrant_start(s, true, a, below), quadrant_start(s, false, a, below)};
+    const Ints found[4] = {quadrant_pixels(s, c, sums, true, true), quadrant_pixels(s, c, sums, true, false),
+                           quadrant_pixels(s, c, sums, false, true), quadrant_pixels(s, c, sums, false, false)};
+    Bytes kept[4];
+    for (int i = 0; i < 4; ++i) kept[i] = simd::load<Bytes>(at[i]);
+    const auto fourth_byte = simd::counting<Bytes>() % 4 == 3;
+    for (int i = 0; i < 4; ++i) simd::store(at[i], fourth_byte ? kept[i] : simd::as<Bytes>(found[i]));
   }
 };
 
@@ -214,10 +238,7 @@ void run_swirl(const SwirlSetup& s) {
         if (a + L::lanes - 1 <= row.all_four) {
           // All four quadrants, written out, so that nothing is left to decide and their
           // loads and conversions interleave.
-          L::quadrant_step(s, c, sums, true, true, a, row.above);
-          L::quadrant_step(s, c, sums, true, false, a, row.above);
-          L::quadrant_step(s, c, sums, false, true, a, row.below);
-          L::quadrant_step(s, c, sums, false, false, a, row.below);
+          L::four_quadrants(s, c, sums, a, row.above, row.below);
           continue;
         }
         // Registers of column distances that lie wholly within a quadrant that starts at 0.
