@@ -24,10 +24,11 @@
 // with two operations of its own:
 //   whole(low, high)                      both registers of doubles rounded to integers
 //   angles(s, distances, count, angles)   a batch of angles (SwirlAngles, swirl.h)
-//   copy_row                              a row of the table's turns (SwirlRowCopy)
 //   fetch(source, index, inside, colour)  the pixels at `index` where `inside`, else colour
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "effects/portable/routines/pixel_effects/swirl.h"
@@ -48,6 +49,24 @@ struct SwirlLanes {
   template <std::size_t first, std::size_t... I>
   [[gnu::always_inline]] static Doubles every_second(Pairs pairs, std::index_sequence<I...>) {
     return __builtin_convertvector(__builtin_shufflevector(pairs, pairs, (first + 2 * I)...), Doubles);
+  }
+
+  // Copies a row of turns from `table` (SwirlRowCopy, swirl.h). The entry of squared
+  // distance d is found from its word's count and the bits below it; where the set has a
+  // population count instruction (every AVX2 processor does) that is one instruction.
+  static void copy_row(const SwirlTable& table, int reach_x, int ady, float* row) {
+    // Held apart from `table`, which the stores to `row` might otherwise change.
+    const std::uint64_t* const occurs = table.occurs;
+    const std::uint32_t* const before = table.before;
+    const float* const turns = table.turns;
+    std::uint32_t d = static_cast<std::uint32_t>(ady) * static_cast<std::uint32_t>(ady);
+    for (int adx = 0; adx <= reach_x; ++adx) {
+      const std::uint32_t word = d / 64;
+      const std::uint64_t below = occurs[word] & ((std::uint64_t{1} << (d % 64)) - 1);
+      const std::size_t entry = before[word] + static_cast<std::uint32_t>(std::popcount(below));
+      std::memcpy(&row[2 * static_cast<std::size_t>(adx)], &turns[2 * entry], 2 * sizeof(float));
+      d += 2 * static_cast<std::uint32_t>(adx) + 1;  // (adx + 1)^2 - adx^2
+    }
   }
 
   template <std::size_t... I>
@@ -218,12 +237,12 @@ SwirlRow<L> swirl_row(const SwirlSetup& s, int ady, const float* turns) {
 template <class Set>
 void run_swirl(const SwirlSetup& s) {
   constexpr int band = 8;
-  SwirlTurns table(s, Set::angles, Set::copy_row, band);
+  using L = SwirlLanes<Set>;
+  SwirlTurns table(s, Set::angles, L::copy_row, band);
   if (table.empty()) {
     Swirl_portable(s);
     return;
   }
-  using L = SwirlLanes<Set>;
   const typename L::Constants c(s);
   const std::size_t row_bytes = static_cast<std::size_t>(s.width) * 4;
   for (int first = 0; first <= s.reach_y; first += band) {
