@@ -51,12 +51,21 @@ constexpr std::size_t swirl_batch = 64;
 using SwirlAngles = void (*)(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* angles);
 void swirl_angles(const SwirlSetup& s, const std::uint32_t* distances, std::size_t count, double* angles);
 
-// Copies the turns of column distances 0 to reach_x at row distance ady from a table of
-// `entries` squared distances (SwirlTurns::by_distance) into `row`, C and S side by side,
-// and asks the cache for those of row distance ady + ahead.
-using SwirlRowCopy = void (*)(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead,
-                              float* row);
-void swirl_copy_row(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead, float* row);
+// The turns of a picture's squared distances, one entry for each that occurs, in order:
+// entry n holds the C and S of the n-th at turns[2n], turns[2n + 1]. Squared distance d
+// occurs where bit d % 64 of occurs[d / 64] is set, and its entry is then before[d / 64]
+// plus the number of set bits below it in that word. The entries of a 512 x 512 picture
+// take 176 KB where one for every squared distance up to the farthest would take 1 MB,
+// and stay cached while the pass reads them a row at a time.
+struct SwirlTable {
+  const std::uint64_t* occurs;
+  const std::uint32_t* before;
+  const float* turns;
+};
+
+// Copies the turns of column distances 0 to reach_x at row distance ady from `table` into
+// `row`, C and S side by side.
+using SwirlRowCopy = void (*)(const SwirlTable& table, int reach_x, int ady, float* row);
 
 // Writes destination pixel (x, y) from the source point the turn (C, S) maps it to, or
 // the colour where that point is not an inner pixel.
@@ -66,9 +75,10 @@ void swirl_pixel(const SwirlSetup& s, int x, int y, double C, double S);
 void Swirl_portable(const SwirlSetup& s);
 
 // The turns of a picture, for the SIMD passes: one for every distinct squared distance
-// of its pixels, computed when the table is made, and from them the turns of one row
-// distance at a time. A picture whose farthest squared distance exceeds its pixel count
-// (a long strip) gets no table: empty() is then true and the portable pass serves it.
+// of its pixels (SwirlTable), computed when the table is made, and from them the turns
+// of one row distance at a time. A picture whose farthest squared distance exceeds its
+// pixel count (a long strip) gets no table: empty() is then true and the portable pass
+// serves it.
 class SwirlTurns {
  public:
   // The angles formed by `angles`, a SIMD set's batch of the same operations, and rows
@@ -90,9 +100,10 @@ class SwirlTurns {
  private:
   // Out of line, as every member is, so that no SIMD file compiles their code.
   int reach_x_;
-  std::size_t entries_ = 0;  // squared distances 0 .. farthest
   SwirlRowCopy copy_row_;
-  std::unique_ptr<float[]> by_distance_;  // C and S of squared distance d at [2d], [2d + 1]
+  std::unique_ptr<std::uint64_t[]> occurs_;
+  std::unique_ptr<std::uint32_t[]> before_;
+  std::unique_ptr<float[]> turns_;
   std::unique_ptr<float[]> rows_;
 };
 

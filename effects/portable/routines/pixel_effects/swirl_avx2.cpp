@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "effects/portable/routines/pixel_effects/filter_kernels.h"
 #include "effects/portable/routines/pixel_effects/swirl_simd_loop.h"
@@ -31,26 +30,6 @@ struct SwirlSet : avx2::Set {
     for (std::size_t i = 0; i < count; i += 4) {
       const __m256d d = _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(distances + i)));
       _mm256_storeu_pd(out + i, _mm256_mul_pd(_mm256_div_pd(_mm256_sqrt_pd(d), R), k));
-    }
-  }
-
-  // Four entries a gather; the last few, and the cache hints, as the portable copy.
-  static void copy_row(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead, float* row) {
-    const __m128i b = _mm_set1_epi32(ady * ady);
-    int adx = 0;
-    for (; adx + 3 <= reach_x; adx += 4) {
-      const __m128i a = _mm_add_epi32(_mm_set1_epi32(adx), _mm_setr_epi32(0, 1, 2, 3));
-      const __m128i d = _mm_add_epi32(_mm_mullo_epi32(a, a), b);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + 2 * adx),
-                          _mm256_i32gather_epi64(reinterpret_cast<const long long*>(by_distance), d, 8));
-    }
-    for (; adx <= reach_x; ++adx) {
-      const std::size_t d = static_cast<std::size_t>(adx) * adx + static_cast<std::size_t>(ady) * ady;
-      std::memcpy(row + 2 * static_cast<std::size_t>(adx), by_distance + 2 * d, 2 * sizeof(float));
-    }
-    const std::size_t next = static_cast<std::size_t>(ady + ahead) * static_cast<std::size_t>(ady + ahead);
-    for (std::size_t a = 0; a <= static_cast<std::size_t>(reach_x) && a * a + next < entries; ++a) {
-      __builtin_prefetch(by_distance + 2 * (a * a + next));
     }
   }
 

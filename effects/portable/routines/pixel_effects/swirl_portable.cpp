@@ -9,7 +9,6 @@
 #include <cstring>
 #include <new>
 #include <numbers>
-#include <vector>
 
 #include "effects/portable/engine/pixel_layout.h"
 #include "effects/portable/routines/pixel_effects/swirl.h"
@@ -122,17 +121,15 @@ SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of, SwirlRowCopy 
   // farthest >= (W^2 + H^2) / 4 >= W * H / 2: below most_turns, every pixel index and
   // squared distance of the picture fits in 32 bits.
   if (farthest >= std::int64_t{s.width} * s.height || farthest >= most_turns) return;
-  const std::size_t entries = static_cast<std::size_t>(farthest) + 1;
-  entries_ = entries;
+  const std::size_t words = static_cast<std::size_t>(farthest) / 64 + 1;
   // Which squared distances occur, as bits: a small array, so marking them all costs
   // little next to the turns it saves.
-  std::vector<std::uint64_t> occurs;
   try {
-    occurs.resize((entries + 63) / 64);
-    by_distance_ = std::make_unique_for_overwrite<float[]>(2 * entries);
+    occurs_ = std::make_unique<std::uint64_t[]>(words);
+    before_ = std::make_unique_for_overwrite<std::uint32_t[]>(words);
     rows_ = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(band) * stride());
   } catch (const std::bad_alloc&) {
-    by_distance_.reset();  // the portable pass needs no table
+    occurs_.reset();  // the portable pass needs no table
     return;
   }
   // (adx, ady) and (ady, adx) are as far: where both lie in the picture's reach, only the
@@ -140,8 +137,19 @@ SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of, SwirlRowCopy 
   for (std::int64_t ady = 0; ady <= reach_y; ++ady) {
     for (std::int64_t adx = ady <= reach_x ? ady : 0; adx <= reach_x; ++adx) {
       const auto d = static_cast<std::size_t>(adx * adx + ady * ady);
-      occurs[d / 64] |= std::uint64_t{1} << (d % 64);
+      occurs_[d / 64] |= std::uint64_t{1} << (d % 64);
     }
+  }
+  std::uint32_t found = 0;
+  for (std::size_t word = 0; word < words; ++word) {
+    before_[word] = found;
+    found += static_cast<std::uint32_t>(std::popcount(occurs_[word]));
+  }
+  try {
+    turns_ = std::make_unique_for_overwrite<float[]>(2 * std::size_t{found});
+  } catch (const std::bad_alloc&) {
+    occurs_.reset();
+    return;
   }
   // A word of distances at a time, the angles first, in registers where the set has them
   // and in any case in a loop that calls nothing, so that their square roots and
@@ -152,42 +160,32 @@ SwirlTurns::SwirlTurns(const SwirlSetup& s, SwirlAngles angles_of, SwirlRowCopy 
   std::array<double, swirl_batch> angles;
   std::array<float, swirl_batch> C, S;
   static_assert(swirl_batch == 64, "a batch is one word of marks");
-  for (std::size_t word = 0; word < occurs.size(); ++word) {
+  for (std::size_t word = 0; word < words; ++word) {
     std::size_t count = 0;
-    for (std::uint64_t bits = occurs[word]; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = occurs_[word]; bits != 0; bits &= bits - 1) {
       distances[count++] = static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
     }
     if (count == 0) continue;
     angles_of(s, distances.data(), count, angles.data());
     swirl_turns_of_angles(angles.data(), count, C.data(), S.data());
+    float* const entries = &turns_[2 * std::size_t{before_[word]}];
     for (std::size_t i = 0; i < count; ++i) {
-      by_distance_[2 * std::size_t{distances[i]}] = C[i];
-      by_distance_[2 * std::size_t{distances[i]} + 1] = S[i];
+      entries[2 * i] = C[i];
+      entries[2 * i + 1] = S[i];
     }
   }
 }
 
 SwirlTurns::~SwirlTurns() = default;
 
-bool SwirlTurns::empty() const { return by_distance_ == nullptr; }
+bool SwirlTurns::empty() const { return occurs_ == nullptr; }
 
 std::size_t SwirlTurns::stride() const { return 2 * (static_cast<std::size_t>(reach_x_) + 1); }
 
-void swirl_copy_row(const float* by_distance, std::size_t entries, int reach_x, int ady, int ahead, float* row) {
-  const std::size_t next = static_cast<std::size_t>(ady + ahead) * static_cast<std::size_t>(ady + ahead);
-  for (int adx = 0; adx <= reach_x; ++adx) {
-    const std::size_t square = static_cast<std::size_t>(adx) * static_cast<std::size_t>(adx);
-    const std::size_t d = square + static_cast<std::size_t>(ady) * static_cast<std::size_t>(ady);
-    std::memcpy(&row[2 * static_cast<std::size_t>(adx)], &by_distance[2 * d], 2 * sizeof(float));
-    if (square + next < entries) __builtin_prefetch(&by_distance[2 * (square + next)]);
-  }
-}
-
 const float* SwirlTurns::rows(int first, int count) {
-  // The next band's entries lie as scattered through the table: asked for now, they have
-  // come into the cache by the time the pass has written this band.
+  const SwirlTable table{occurs_.get(), before_.get(), turns_.get()};
   for (int r = 0; r < count; ++r) {
-    copy_row_(by_distance_.get(), entries_, reach_x_, first + r, count, &rows_[static_cast<std::size_t>(r) * stride()]);
+    copy_row_(table, reach_x_, first + r, &rows_[static_cast<std::size_t>(r) * stride()]);
   }
   return rows_.get();
 }

@@ -24,10 +24,11 @@
 // with two operations of its own:
 //   whole(low, high)                      both registers of doubles rounded to integers
 //   angles(s, distances, count, angles)   a batch of angles (SwirlAngles, swirl.h)
-//   copy_row                              a row of the table's turns (SwirlRowCopy)
 //   fetch(source, index, inside, colour)  the pixels at `index` where `inside`, else colour
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "effects/portable/routines/pixel_effects/swirl.h"
@@ -48,6 +49,24 @@ struct SwirlLanes {
   template <std::size_t first, std::size_t... I>
   [[gnu::always_inline]] static Doubles every_second(Pairs pairs, std::index_sequence<I...>) {
     return __builtin_convertvector(__builtin_shufflevector(pairs, pairs, (first + 2 * I)...), Doubles);
+  }
+
+  // Copies a row of turns from `table` (SwirlRowCopy, swirl.h). The entry of squared
+  // distance d is found from its word's count and the bits below it; where the set has a
+  // population count instruction (every AVX2 processor does) that is one instruction.
+  static void copy_row(const SwirlTable& table, int reach_x, int ady, float* row) {
+    // Held apart from `table`, which the stores to `row` might otherwise change.
+    const std::uint64_t* const occurs = table.occurs;
+    const std::uint32_t* const before = table.before;
+    const float* const turns = table.turns;
+    std::uint32_t d = static_cast<std::uint32_t>(ady) * static_cast<std::uint32_t>(ady);
+    for (int adx = 0; adx <= reach_x; ++adx) {
+      const std::uint32_t word = d / 64;
+      const std::uint64_t below = occurs[word] & ((std::uint64_t{1} << (d % 64)) - 1);
+      const std::size_t entry = before[word] + static_cast<std::uint32_t>(std::popcount(below));
+      std::memcpy(&row[2 * static_cast<std::size_t>(adx)], &turns[2 * entry], 2 * sizeof(float));
+      d += 2 * static_cast<std::uint32_t>(adx) + 1;  // (adx + 1)^2 - adx^2
+    }
   }
 
   template <std::size_t... I>
@@ -114,9 +133,9 @@ struct SwirlLanes {
     return Set::fetch(s.source, simd::as<Ints>(index), inside, c.colour);
   }
 
-  // Writes the quadrant's pixels at column distances a .. a + lanes - 1.
-  [[gnu::always_inline]] static void quadrant_step(const SwirlSetup& s, const Constants& c, const Sums& sums, bool up,
-                                                   bool right, int a, std::uint8_t* row) {
+  // The quadrant's pixels at column distances a .. a + lanes - 1, left to right.
+  [[gnu::always_inline]] static Ints quadrant_pixels(const SwirlSetup& s, const Constants& c, const Sums& sums,
+                                                     bool up, bool right) {
     Doubles x_sum[2], y_sum[2];
     for (int h = 0; h < 2; ++h) {
       if (right) {
@@ -128,13 +147,37 @@ struct SwirlLanes {
       }
     }
     const Ints found = pixels(s, c, x_sum, y_sum);
-    if (right) {
-      simd::store_colour_bytes(row + static_cast<std::size_t>(s.cx + a - 1) * 4, found);
-    } else {
-      // Lane i is column cx - a - i: reversed, the lanes run left to right.
-      simd::store_colour_bytes(row + static_cast<std::size_t>(s.cx - a - lanes) * 4,
-                               reversed(found, std::make_index_sequence<lanes>()));
-    }
+    // Lane i of a left quadrant is column cx - a - i: reversed, the lanes run left to right.
+    return right ? found : reversed(found, std::make_index_sequence<lanes>());
+  }
+
+  // Where those pixels start in the destination row `row`.
+  static std::uint8_t* quadrant_start(const SwirlSetup& s, bool right, int a, std::uint8_t* row) {
+    return row + static_cast<std::size_t>(right ? s.cx + a - 1 : s.cx - a - lanes) * 4;
+  }
+
+  // Writes the quadrant's pixels at column distances a .. a + lanes - 1.
+  [[gnu::always_inline]] static void quadrant_step(const SwirlSetup& s, const Constants& c, const Sums& sums, bool up,
+                                                   bool right, int a, std::uint8_t* row) {
+    simd::store_colour_bytes(quadrant_start(s, right, a, row), quadrant_pixels(s, c, sums, up, right));
+  }
+
+  // Writes all four quadrants' pixels at column distances a .. a + lanes - 1, in rows
+  // `above` and `below`. Their fourth bytes are all read before any is written: the two
+  // rows lie a multiple of 4 KiB apart in many pictures (every row distance at 512
+  // across), and a read that follows a write to the same address bits below 4 KiB
+  // waits for that write.
+  [[gnu::always_inline]] static void four_quadrants(const SwirlSetup& s, const Constants& c, const Sums& sums, int a,
+                                                    std::uint8_t* above, std::uint8_t* below) {
+    using Bytes = simd::ByteLanes<sizeof(Ints)>;
+    std::uint8_t* const at[4] = {quadrant_start(s, true, a, above), quadrant_start(s, false, a, above),
+                                 quadrant_start(s, true, a, below), quadrant_start(s, false, a, below)};
+    const Ints found[4] = {quadrant_pixels(s, c, sums, true, true), quadrant_pixels(s, c, sums, true, false),
+                           quadrant_pixels(s, c, sums, false, true), quadrant_pixels(s, c, sums, false, false)};
+    Bytes kept[4];
+    for (int i = 0; i < 4; ++i) kept[i] = simd::load<Bytes>(at[i]);
+    const auto fourth_byte = simd::counting<Bytes>() % 4 == 3;
+    for (int i = 0; i < 4; ++i) simd::store(at[i], fourth_byte ? kept[i] : simd::as<Bytes>(found[i]));
   }
 };
 
@@ -194,12 +237,12 @@ SwirlRow<L> swirl_row(const SwirlSetup& s, int ady, const float* turns) {
 template <class Set>
 void run_swirl(const SwirlSetup& s) {
   constexpr int band = 8;
-  SwirlTurns table(s, Set::angles, Set::copy_row, band);
+  using L = SwirlLanes<Set>;
+  SwirlTurns table(s, Set::angles, L::copy_row, band);
   if (table.empty()) {
     Swirl_portable(s);
     return;
   }
-  using L = SwirlLanes<Set>;
   const typename L::Constants c(s);
   const std::size_t row_bytes = static_cast<std::size_t>(s.width) * 4;
   for (int first = 0; first <= s.reach_y; first += band) {
@@ -214,10 +257,7 @@ void run_swirl(const SwirlSetup& s) {
         if (a + L::lanes - 1 <= row.all_four) {
           // All four quadrants, written out, so that nothing is left to decide and their
           // loads and conversions interleave.
-          L::quadrant_step(s, c, sums, true, true, a, row.above);
-          L::quadrant_step(s, c, sums, true, false, a, row.above);
-          L::quadrant_step(s, c, sums, false, true, a, row.below);
-          L::quadrant_step(s, c, sums, false, false, a, row.below);
+          L::four_quadrants(s, c, sums, a, row.above, row.below);
           continue;
         }
         // Registers of column distances that lie wholly within a quadrant that starts at 0.

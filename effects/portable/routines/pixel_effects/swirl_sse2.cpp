@@ -33,8 +33,6 @@ struct SwirlSet : sse2::Set {
     }
   }
 
-  static constexpr SwirlRowCopy copy_row = swirl_copy_row;
-
   static Ints fetch(const std::uint8_t* source, Ints index, Ints inside, Ints colour) {
     Ints pixels = colour;
     for (int i = 0; i < 4; ++i) {
