@@ -167,46 +167,52 @@ inline Neighbours load_neighbours(const std::uint8_t* base, std::size_t up, __m2
   return n;
 }
 
+// The weights of the blend in pixel order: DX and 2^23 - DX for the neighbours in
+// 32-bit lanes, dy in doubles, pixels 0 to 3 in dy[0] and 4 to 7 in dy[1].
+struct BlendWeights {
+  __m256i DX, rest;
+  __m256d dy[2];
+};
+
+inline BlendWeights blend_weights(const SmoothGroup& g) {
+  return {g.DX,
+          _mm256_sub_epi32(_mm256_set1_epi32(1 << 23), g.DX),
+          {_mm256_cvtps_pd(_mm256_castps256_ps128(g.wy)), _mm256_cvtps_pd(_mm256_extractf128_ps(g.wy, 1))}};
+}
+
 // One colour byte of eight pixels, the exact integer form of blend_channel in
-// avx2_pixels.h: T = top * 2^23 and D = (bottom - top) * 2^23, so that T + D * dy is
-// 2^23 times the portable sum and adding 1.5 * 2^75 rounds it as the portable pass
-// rounds, leaving the whole number in the low 32 bits of each double, pixels 0 to 3 in
-// rounded[0] and 4 to 7 in rounded[1]. With 0 <= dy <= 1, every rounded step of
-// T + D * dy stays between T and T + D, both in 0 .. 255 * 2^23, and so does the last
-// rounding, to a multiple of 2^23: the whole number is a byte, the portable clamp has
-// nothing to do, and bits 8 to 31 are zero.
-inline void blend_channel(const Neighbours& n, __m256i pick, __m256i DX, const __m256d dy[2], __m256i rounded[2]) {
-  const __m256i c00 = _mm256_shuffle_epi8(n.p00, pick);
-  const __m256i c10 = _mm256_shuffle_epi8(n.p10, pick);
-  const __m256i c01 = _mm256_shuffle_epi8(n.p01, pick);
-  const __m256i c11 = _mm256_shuffle_epi8(n.p11, pick);
-  const __m256i T = _mm256_add_epi32(_mm256_slli_epi32(c00, 23), _mm256_mullo_epi32(_mm256_sub_epi32(c10, c00), DX));
-  const __m256i B = _mm256_add_epi32(_mm256_slli_epi32(c01, 23), _mm256_mullo_epi32(_mm256_sub_epi32(c11, c01), DX));
-  const __m256i D = _mm256_sub_epi32(B, T);
+// avx2_pixels.h: T = top * 2^23 = p00 * (2^23 - DX) + p10 * DX and likewise B, both
+// whole numbers in 0 .. 255 * 2^23, and D = B - T, so that T + D * dy is 2^23 times the
+// portable sum and adding 1.5 * 2^75 rounds it as the portable pass rounds, leaving the
+// whole number in the low 32 bits of each double. With 0 <= dy <= 1, every rounded step
+// of T + D * dy stays between T and T + D, and so does the last rounding, to a multiple
+// of 2^23: the whole number is a byte, the portable clamp has nothing to do, and bits 8
+// to 31 are zero. The low halves of the doubles come back as pixels 0 1 4 5 2 3 6 7.
+inline __m256 blend_channel(const Neighbours& n, __m256i pick, const BlendWeights& w) {
+  const auto line = [&](__m256i left, __m256i right) {
+    return _mm256_add_epi32(_mm256_mullo_epi32(_mm256_shuffle_epi8(left, pick), w.rest),
+                            _mm256_mullo_epi32(_mm256_shuffle_epi8(right, pick), w.DX));
+  };
+  const __m256i T = line(n.p00, n.p10);
+  const __m256i D = _mm256_sub_epi32(line(n.p01, n.p11), T);
   const __m256d magic = _mm256_set1_pd(0x1.8p75);
+  __m256d rounded[2];
   for (int half = 0; half < 2; ++half) {
     const __m128i t = half ? _mm256_extracti128_si256(T, 1) : _mm256_castsi256_si128(T);
     const __m128i d = half ? _mm256_extracti128_si256(D, 1) : _mm256_castsi256_si128(D);
-    const __m256d scaled = _mm256_add_pd(_mm256_cvtepi32_pd(t), _mm256_mul_pd(_mm256_cvtepi32_pd(d), dy[half]));
-    rounded[half] = _mm256_castpd_si256(_mm256_add_pd(scaled, magic));
+    rounded[half] = _mm256_add_pd(_mm256_add_pd(_mm256_cvtepi32_pd(t), _mm256_mul_pd(_mm256_cvtepi32_pd(d), w.dy[half])), magic);
   }
+  return _mm256_shuffle_ps(_mm256_castpd_ps(rounded[0]), _mm256_castpd_ps(rounded[1]), _MM_SHUFFLE(2, 0, 2, 0));
 }
 
-// Eight blended pixels in pixel order, their fourth bytes 0: the colour bytes of each
-// half combined in the low 32 bits of its doubles, which one shuffle gathers as pixels
-// 0 1 4 5 2 3 6 7 and one permutation puts in order.
+// Eight blended pixels in pixel order, their fourth bytes 0.
 inline __m256i blend_pixels(const Neighbours& n, const SmoothGroup& g) {
-  const __m256d dy[2] = {_mm256_cvtps_pd(_mm256_castps256_ps128(g.wy)), _mm256_cvtps_pd(_mm256_extractf128_ps(g.wy, 1))};
-  __m256i blue[2], green[2], red[2];
-  blend_channel(n, avx2::pick_byte(0), g.DX, dy, blue);
-  blend_channel(n, avx2::pick_byte(1), g.DX, dy, green);
-  blend_channel(n, avx2::pick_byte(2), g.DX, dy, red);
-  __m256 pixels[2];
-  for (int half = 0; half < 2; ++half) {
-    const __m256i blue_green = _mm256_or_si256(blue[half], _mm256_slli_epi32(green[half], 8));
-    pixels[half] = _mm256_castsi256_ps(_mm256_or_si256(blue_green, _mm256_slli_epi32(red[half], 16)));
-  }
-  return avx2::paired_order(_mm256_castps_si256(_mm256_shuffle_ps(pixels[0], pixels[1], _MM_SHUFFLE(2, 0, 2, 0))));
+  const BlendWeights w = blend_weights(g);
+  const __m256i blue = _mm256_castps_si256(blend_channel(n, avx2::pick_byte(0), w));
+  const __m256i green = _mm256_castps_si256(blend_channel(n, avx2::pick_byte(1), w));
+  const __m256i red = _mm256_castps_si256(blend_channel(n, avx2::pick_byte(2), w));
+  const __m256i pixels = _mm256_or_si256(_mm256_or_si256(blue, _mm256_slli_epi32(green, 8)), _mm256_slli_epi32(red, 16));
+  return avx2::paired_order(pixels);
 }
 
 // `groups` groups of eight pixels. Every group's coordinates come first; then each
@@ -225,6 +231,7 @@ inline void smooth_step(const RotationSetup& s, const Constants& c, const Row& r
     simd::store_colour_bytes(out + 32 * k, _mm256_blendv_epi8(c.fill, blend_pixels(n, g[k]), g[k].valid));
   };
   Neighbours ahead = load_neighbours(s.source, up, g[0].index);
+#pragma GCC unroll 8
   for (int k = 1; k < groups; ++k) {
     const Neighbours next = load_neighbours(s.source, up, g[k].index);
     store(k - 1, ahead);
