@@ -150,6 +150,9 @@ struct Neighbours {
 inline Neighbours load_neighbours(const std::uint8_t* base, std::size_t up, __m256i index) {
   alignas(32) std::uint32_t at[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+  // Read back from memory: taken from the register instead, as the compiler would, the
+  // eight indices cost six two-part extracts, more than the loads.
+  __asm__("" : "+m"(at));
   // Pixels k and k + 1 of the row at `row`, each with its right neighbour.
   const auto two = [&at](const std::uint8_t* row, int k) {
     const __m128d left = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + std::size_t(at[k]) * 4)));
