@@ -13,7 +13,8 @@
 // to even) decides validity: wherever the rounded value is a valid coordinate it equals
 // the portable nearbyint, and everything else, NaN and huge values included, comes out
 // invalid there too. The bilinear blend is reorganised exactly, as explained at
-// blend_channel in avx2_pixels.h.
+// blend_channel below, in pixel order rather than the paired order of the magnifier's
+// (avx2_pixels.h).
 #include <immintrin.h>
 
 #include <cstddef>
@@ -104,7 +105,7 @@ inline __m256i before_last(__m256i v, __m256i size) {
 
 // What the loads and the blend of eight pixels need, from their coordinates, all in
 // pixel order: the loads below give that order, so no lane moves across the halves
-// until the colours are packed.
+// until the colours are combined.
 struct SmoothGroup {
   __m256i valid;
   __m256i index;  // of the base pixel; 0 outside `valid`
@@ -208,7 +209,8 @@ inline __m256 blend_channel(const Neighbours& n, __m256i pick, const BlendWeight
   return _mm256_shuffle_ps(_mm256_castpd_ps(rounded[0]), _mm256_castpd_ps(rounded[1]), _MM_SHUFFLE(2, 0, 2, 0));
 }
 
-// Eight blended pixels in pixel order, their fourth bytes 0.
+// Eight blended pixels in pixel order, their fourth bytes 0: swapping the middle 64-bit
+// quarters turns the channels' order 0 1 4 5 2 3 6 7 back.
 inline __m256i blend_pixels(const Neighbours& n, const SmoothGroup& g) {
   const BlendWeights w = blend_weights(g);
   const __m256i blue = _mm256_castps_si256(blend_channel(n, avx2::pick_byte(0), w));
