@@ -48,6 +48,30 @@ TEST_P(FastRotation, GivesThePortableBytesWhereWideStepsMeetNarrowOnes) {
   expect_portable_bytes(170, make_case, describe_centred, run, effects::portable_rotation_kernels, *kernels_);
 }
 
+// The bilinear pass on strips two and three rows high, turned a little: only the lanes
+// whose base pixel lies on the first row and just right of the edge are valid, so every
+// step holds groups whose neighbours come from both ends of the row, from rows inside
+// and outside, and groups with no valid lane beside ones with some.
+TEST_P(FastRotation, GivesThePortableBytesOnStripsTurnedALittle) {
+  static const int widths[] = {8, 9, 31, 32, 33, 64, 65, 95, 96, 130};
+  static const std::int32_t turns[] = {359, 360, 361, 362, 540};
+  const auto make_case = [&](int number) {
+    const auto n = static_cast<std::size_t>(number);
+    std::mt19937 random(static_cast<std::uint32_t>(number));
+    CentredCase c{.width = widths[n % std::size(widths)], .height = 2 + number / 7 % 2, .A = 0, .B = 0,
+                  .C = turns[n % std::size(turns)], .op = number % 2 == 0 ? 1 : 3, .colour = static_cast<std::uint32_t>(random())};
+    random_centre(random, c.width, c.height, c.A, c.B);
+    return c;
+  };
+  const auto run = [](const CentredCase& c, const effects::RotationKernels& kernels, std::uint8_t prefill,
+                      std::uint32_t seed) {
+    return work_after(c.width, c.height, c.op, c.colour, prefill, seed, [&](const effects::EffectParams& params) {
+      effects::rotation_routine(params, c.A, c.B, c.C, kernels);
+    });
+  };
+  expect_portable_bytes(140, make_case, describe_centred, run, effects::portable_rotation_kernels, *kernels_);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kernels, FastRotation, testing::Values("sse2", "avx2"), kernel_set_param_name);
 
 }  // namespace
