@@ -212,6 +212,24 @@ TEST_P(FastColourKey, GlowAndBurstGiveThePortableBytes) {
   }
 }
 
+// Glow weights that put the blends of level 255 about 2^31 - 1, the conversion's largest
+// answer: just below it for every colour byte, above it for a byte of 0 alone, and above it for
+// every byte up to 127; reaches 2 to 8, with B 0 so that every ring has the weight A.
+TEST_P(FastColourKey, GlowBlendsAboutTheConversionLimit) {
+  const float weights[] = {8421504.0f, 8421505.0f, 16843008.0f};
+  const std::uint32_t colours[] = {0x00FF7F00, 0x00C08080, 0x00017FFE};
+  const int amounts[] = {2, 4, 6, 9, 11, 13, 15};
+  int number = 0;
+  for (const float weight : weights) {
+    for (const std::uint32_t colour : colours) {
+      for (const int amount : amounts) {
+        const Case c{37, 23, 4, amount, colour, weight, 0.0f, 20};
+        ASSERT_NO_FATAL_FAILURE(expect_portable_bytes(++number, c, *kernels_));
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kernels, FastColourKey, testing::Values("sse2", "avx2"), kernel_set_param_name);
 
 }  // namespace

@@ -38,12 +38,13 @@ struct Avx2Ops {
   // Four pixels at a time from the row's start, the last four of a row not a multiple of four
   // long overlapping the four before them: they are blended from the bytes read before any
   // store, so the pixels blended twice come out the same both times.
-  static void blend_row(std::uint8_t* at, int n, const double* weights, const double* offsets) {
-    const std::size_t last = 4 * static_cast<std::size_t>(n - 4);
-    const __m128i tail = load_four(at + last);
+  template <int n, bool limited>
+  static void blend_row(std::uint8_t* at, const double* weights, const double* offsets) {
+    constexpr int last = n - 4;
+    const __m128i tail = load_four(at + 4 * last);
     int i = 0;
-    for (; i + 4 <= n; i += 4) blend_four(at + 4 * i, load_four(at + 4 * i), weights + 3 * i, offsets + 3 * i);
-    if (i < n) blend_four(at + last, tail, weights + 3 * (n - 4), offsets + 3 * (n - 4));
+    for (; i + 4 <= n; i += 4) blend_four<limited>(at + 4 * i, load_four(at + 4 * i), weights + 3 * i, offsets + 3 * i);
+    if (i < n) blend_four<limited>(at + 4 * last, tail, weights + 3 * last, offsets + 3 * last);
   }
 
   static void store_rounded(std::int32_t* at, simd::DoubleLanes<32> v) {
@@ -80,10 +81,12 @@ struct Avx2Ops {
 
   // The blend of four channel lanes, rounded to whole numbers and limited to 0..255 as the packs
   // that follow leave them (see the limits of a blend in glow_burst_simd_loop.h).
+  // Without `limited` the caller knows no blend rounds to 2^31 or beyond.
+  template <bool limited = true>
   static __m128i blended(__m128i channels, const double* weights, const double* offsets) {
     const __m256d p = _mm256_cvtepi32_pd(channels);
     const __m256d v = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(weights), p), _mm256_loadu_pd(offsets));
-    return _mm256_cvtpd_epi32(_mm256_min_pd(_mm256_set1_pd(255), v));
+    return _mm256_cvtpd_epi32(limited ? _mm256_min_pd(_mm256_set1_pd(255), v) : v);
   }
 
   // One pixel's channels, with its ring's weights and then its offsets.
@@ -93,14 +96,15 @@ struct Avx2Ops {
 
   // Four pixels' blue, green and red bytes as twelve lanes, three vectors of four, blended with
   // the lanes' own weights and offsets; the fourth bytes stay as `pixels` holds them.
+  template <bool limited>
   static void blend_four(std::uint8_t* at, __m128i pixels, const double* weights, const double* offsets) {
     constexpr char z = -1;  // a zero byte
     const __m128i first = _mm_shuffle_epi8(pixels, _mm_setr_epi8(0, z, z, z, 1, z, z, z, 2, z, z, z, 4, z, z, z));
     const __m128i second = _mm_shuffle_epi8(pixels, _mm_setr_epi8(5, z, z, z, 6, z, z, z, 8, z, z, z, 9, z, z, z));
     const __m128i third = _mm_shuffle_epi8(pixels, _mm_setr_epi8(10, z, z, z, 12, z, z, z, 13, z, z, z, 14, z, z, z));
-    const __m128i low = blended(first, weights, offsets);
-    const __m128i middle = blended(second, weights + 4, offsets + 4);
-    const __m128i high = blended(third, weights + 8, offsets + 8);
+    const __m128i low = blended<limited>(first, weights, offsets);
+    const __m128i middle = blended<limited>(second, weights + 4, offsets + 4);
+    const __m128i high = blended<limited>(third, weights + 8, offsets + 8);
     const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(low, middle), _mm_packs_epi32(high, high));
     const __m128i spread = _mm_shuffle_epi8(bytes, _mm_setr_epi8(0, 1, 2, z, 3, 4, 5, z, 6, 7, 8, z, 9, 10, 11, z));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_blendv_epi8(spread, pixels, _mm_set1_epi32(static_cast<int>(0xFF000000))));

@@ -14,13 +14,15 @@
 // Include only from a SIMD source file. Everything here is a template instantiated with the
 // pixel operations of that file's instruction set only (Ops), so no code compiled for one
 // instruction set is shared with another file. Ops holds:
-//   lanes                       pixels of one key comparison (a scan tests two at once)
+//   lanes                       pixels of one key comparison (a scan tests up to four at once)
 //   lanes_set(lanes)            bit i set when lane i of a comparison's answer is set
 //   blend(at, weights)          the glow blend of one pixel with its ring's eight weights (Square)
 //   blend_pair(at, w, v)        the same for two neighbouring pixels, each with its ring's
-//   blend_row(at, n, w, o)      optional: a row of n >= 4 pixels, their blue, green and red
-//                               lanes' weights from w and (1 - weight) * colour from o on,
-//                               three a pixel
+//   blend_row<n, limited>(at, w, o)  optional: a row of n >= 4 pixels, their blue, green and
+//                               red lanes' weights from w and (1 - weight) * colour from o on,
+//                               three a pixel; without the limit to 255 where no blend of the
+//                               call can round to 2^31 or beyond (limited false), since the
+//                               packs then limit every blend above 255 to 255 as well
 //   store_rounded(at, v)        the lanes of v rounded to 32-bit whole numbers, halves to even,
 //                               stored from `at` on (one outside -2^31..2^31 - 1 as -2^31,
 //                               which no picture holds)
@@ -64,15 +66,26 @@ struct GlowBurstPasses {
         const std::uint8_t* at = row + 4 * static_cast<std::size_t>(x - 1);
         unsigned hits;
         int tested;
-        if (x > blended_to && x + 2 * Ops::lanes - 1 <= last_x) {
-          // Two vectors a test: key pixels are few, so most tests find none. A square met here
-          // reaches `reach` rows up, which the scan has not brought into the cache yet.
+        const auto keys_at = [&](int k) { return (simd::load<Pixels>(at + 4 * Ops::lanes * k) & 0xFFFFFFu) == target; };
+        if (x > blended_to && x + 4 * Ops::lanes - 1 <= last_x) {
+          // Four vectors a test, their answers joined before the one branch: key pixels are few,
+          // so most tests find none. A square met here reaches `reach` rows up, which the scan
+          // has not brought into the cache yet.
           __builtin_prefetch(at + ahead);
-          hits = Ops::lanes_set((simd::load<Pixels>(at) & 0xFFFFFFu) == target) |
-                 Ops::lanes_set((simd::load<Pixels>(at + 4 * Ops::lanes) & 0xFFFFFFu) == target) << Ops::lanes;
+          __builtin_prefetch(at + ahead + 4 * 2 * Ops::lanes);
+          const auto k0 = keys_at(0), k1 = keys_at(1), k2 = keys_at(2), k3 = keys_at(3);
+          if (Ops::lanes_set((k0 | k1) | (k2 | k3)) == 0) {
+            x += 4 * Ops::lanes;
+            continue;
+          }
+          hits = Ops::lanes_set(k0) | Ops::lanes_set(k1) << Ops::lanes | Ops::lanes_set(k2) << 2 * Ops::lanes |
+                 Ops::lanes_set(k3) << 3 * Ops::lanes;
+          tested = 4 * Ops::lanes;
+        } else if (x > blended_to && x + 2 * Ops::lanes - 1 <= last_x) {
+          hits = Ops::lanes_set(keys_at(0)) | Ops::lanes_set(keys_at(1)) << Ops::lanes;
           tested = 2 * Ops::lanes;
         } else if (x > blended_to && x + Ops::lanes - 1 <= last_x) {
-          hits = Ops::lanes_set((simd::load<Pixels>(at) & 0xFFFFFFu) == target);
+          hits = Ops::lanes_set(keys_at(0));
           tested = Ops::lanes;
         } else {
           std::uint32_t pixel;
@@ -134,6 +147,7 @@ struct GlowBurstPasses {
         for (int c = 0; c < 4; ++c) {
           ring[c] = weight;
           ring[4 + c] = c < 3 ? (1 - weight) * static_cast<std::uint8_t>(glow.colour >> (8 * c)) : 0;
+          reaches_int_limit_ = reaches_int_limit_ || reaches_int_limit(weight, ring[4 + c]);
         }
       }
       for (int i = 0; i <= 2 * glow.reach; ++i) column_rings_[static_cast<std::size_t>(i)] = ring(std::abs(i - glow.reach));
@@ -147,12 +161,17 @@ struct GlowBurstPasses {
       const int r = glow.reach;
       if constexpr (kHasRows) {
         if (!row_lanes_.empty()) {
-          const int n = 2 * r + 1;
-          const std::size_t row_bytes = 4 * static_cast<std::size_t>(glow.width);
           std::uint8_t* at = glow.pixels + pixel_offset(glow.width, x - r, y - r);
-          const double* lanes = row_lanes_.data();
-          for (int row = 0; row < n; ++row, at += row_bytes, lanes += 6 * n) Ops::blend_row(at, n, lanes, lanes + 3 * n);
-          return;
+          const std::size_t row_bytes = 4 * static_cast<std::size_t>(glow.width);
+          switch (r) {
+            case 2: return blend_rows<2>(at, row_bytes);
+            case 3: return blend_rows<3>(at, row_bytes);
+            case 4: return blend_rows<4>(at, row_bytes);
+            case 5: return blend_rows<5>(at, row_bytes);
+            case 6: return blend_rows<6>(at, row_bytes);
+            case 7: return blend_rows<7>(at, row_bytes);
+            default: return blend_rows<kMaxRowReach>(at, row_bytes);  // 8, the last with row lanes
+          }
         }
       }
       const double* const* columns = column_rings_.data();
@@ -167,12 +186,38 @@ struct GlowBurstPasses {
     }
 
    private:
-    static constexpr bool kHasRows = requires { &Ops::blend_row; };
+    static constexpr bool kHasRows = requires { &Ops::template blend_row<5, true>; };
     // Beyond this reach the rows' lanes would outgrow the first-level cache, and the blends of
     // a square outweigh finding each pixel's ring.
-    static constexpr int kMaxRowReach = 8;
+    static constexpr int kMaxRowReach = 8;  // blend() names each reach below it
 
     const double* ring(int d) const { return weights_.data() + 8 * static_cast<std::size_t>(d); }
+
+    // The square's rows from the lowest, `row_bytes` apart; the reach fixed, so that the rows
+    // and their four-pixel steps are written out with no count to keep.
+    template <int r>
+    void blend_rows(std::uint8_t* at, std::size_t row_bytes) const {
+      if (reaches_int_limit_) return blend_rows<r, true>(at, row_bytes);
+      blend_rows<r, false>(at, row_bytes);
+    }
+
+    template <int r, bool limited>
+    void blend_rows(std::uint8_t* at, std::size_t row_bytes) const {
+      constexpr int n = 2 * r + 1;
+      const double* lanes = row_lanes_.data();
+      for (int row = 0; row < n; ++row, at += row_bytes, lanes += 6 * n) Ops::template blend_row<n, limited>(at, lanes, lanes + 3 * n);
+    }
+
+    // Whether a blend with this weight and offset may round to 2^31 or beyond, where the
+    // conversion answers -2^31 (and so 0) and only the limit to 255 gives the portable 255.
+    // For a finite weight the blend of level p only grows or only shrinks with p, each of its
+    // two roundings keeping that order, so levels 0 and 255 bound every other; an infinite
+    // weight gives NaN at 0, which converts to 0 either way, and the infinity at 255. NaN
+    // compares false.
+    static bool reaches_int_limit(double weight, double offset) {
+      constexpr double limit = 2147483647.0;
+      return weight * 0 + offset >= limit || weight * 255 + offset >= limit;
+    }
 
     // Per row of the square from the lowest, the lanes of its 2 * reach + 1 pixels: three weights
     // a pixel, then three offsets a pixel, each pixel's ring the farther of its column's and its
@@ -196,6 +241,7 @@ struct GlowBurstPasses {
     std::vector<double> weights_;
     std::vector<const double*> column_rings_;
     std::vector<double> row_lanes_;  // empty where the rows go pixel by pixel
+    bool reaches_int_limit_ = false;
   };
 
 };
