@@ -22,9 +22,9 @@
 
 #include "effects/portable/engine/picture_engine.h"
 #include "effects/win32/picture_box_binding.h"
-#include "runtime/win32/frame_wait.h"
 #include "runtime/win32/controls.h"
 #include "runtime/win32/form.h"
+#include "runtime/win32/frame_wait.h"
 #include "runtime/win32/program.h"
 #include "saver/portable/frame_pace.h"
 #include "saver/portable/rotation_run.h"
