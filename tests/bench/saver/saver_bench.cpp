@@ -107,6 +107,37 @@ class WakeLateness {
   std::chrono::microseconds worst_{};
 };
 
+// The times between frames: their mean and the worst, and how many were long, with how
+// many of those came at a change of places and how many right after a late wake.
+class FrameGaps {
+ public:
+  void note(Clock::duration gap, bool at_change, bool after_late_wake) {
+    ++count_;
+    sum_ += gap;
+    worst_ = std::max(worst_, gap);
+    if (gap < kLongGap) return;
+    ++long_;
+    if (at_change) ++long_at_change_;
+    if (after_late_wake) ++long_after_late_wake_;
+  }
+
+  // `runs`: the frames came in runs, so the gaps at their changes are told apart.
+  void print(bool runs) const {
+    std::printf("time between frames: mean %.2f ms, worst %.2f ms\n", milliseconds(sum_) / count_,
+                milliseconds(worst_));
+    std::printf("gaps of %.0f ms or more: %d, ", milliseconds(kLongGap), long_);
+    if (runs) std::printf("of them before a run's first frame: %d, ", long_at_change_);
+    std::printf("after a late wake: %d\n", long_after_late_wake_);
+  }
+
+ private:
+  int count_ = 0;
+  Clock::duration sum_{}, worst_{};
+  int long_ = 0;
+  int long_at_change_ = 0;
+  int long_after_late_wake_ = 0;
+};
+
 int frames_per_run() {
   saver::RotationRun run(kSpeed, kCount);
   int frames = 0;
@@ -149,14 +180,7 @@ class FrameTimer final : public saver::FrameProbe {
       case saver::FrameStep::Shown:
         if (frame_ > 1) {
           blits_ += part;
-          const Clock::duration gap = now - last_shown_;
-          gaps_ += gap;
-          worst_gap_ = std::max(worst_gap_, gap);
-          if (gap >= kLongGap) {
-            ++long_gaps_;
-            if ((frame_ - 1) % frames_per_run_ == 0) ++long_gaps_at_change_;
-            if (woke_late_) ++long_gaps_after_late_wake_;
-          }
+          gaps_.note(now - last_shown_, (frame_ - 1) % frames_per_run_ == 0, woke_late_);
         }
         woke_late_ = false;
         last_shown_ = now;
@@ -189,10 +213,7 @@ class FrameTimer final : public saver::FrameProbe {
                 options_.anti_alias ? "bilinear" : "nearest pixel", options_.paced ? "paced" : "unpaced");
     std::printf("frames per second: %.1f (%.2f ms a frame, changes of place included)\n",
                 measured * 1000 / total, total / measured);
-    std::printf("time between frames: mean %.2f ms, worst %.2f ms\n", milliseconds(gaps_) / measured,
-                milliseconds(worst_gap_));
-    std::printf("gaps of %.0f ms or more: %d, of them before a run's first frame: %d, after a late wake: %d\n",
-                milliseconds(kLongGap), long_gaps_, long_gaps_at_change_, long_gaps_after_late_wake_);
+    gaps_.print(true);
     wakes_.print();
     std::printf("one frame inside a run (mean of %d):\n", turning_count_);
     std::printf("  rotation of both disks  %7.3f ms  = measured rotate+draw %.3f ms - 2 x draw %.3f ms\n",
@@ -221,12 +242,10 @@ class FrameTimer final : public saver::FrameProbe {
   bool closing_ = false;
   Clock::time_point last_ = Clock::now();
   Clock::time_point first_yield_{}, last_yield_{}, last_shown_{};
-  Clock::duration turning_{}, blits_{}, yields_{}, run_changes_{}, gaps_{}, worst_gap_{};
+  Clock::duration turning_{}, blits_{}, yields_{}, run_changes_{};
   int turning_count_ = 0;
   int run_change_count_ = 0;
-  int long_gaps_ = 0;
-  int long_gaps_at_change_ = 0;
-  int long_gaps_after_late_wake_ = 0;
+  FrameGaps gaps_;
   WakeLateness wakes_;
   bool woke_late_ = false;  // the wait before the frame being drawn
 };
@@ -239,21 +258,17 @@ void wait_alone(const Options& options) {
   const Time start = runtime::FrameWait::now();
   saver::FramePace pace(saver::kSaverFramePeriod, start);
   WakeLateness wakes;
-  Time last = start, worst_gap{};
-  int frames = 0, long_gaps = 0, long_gaps_after_late_wake = 0;
+  FrameGaps gaps;
+  Time last = start;
+  int frames = 0;
   for (;;) {
     const Time began = runtime::FrameWait::now();
     const Time due = pace.next_due(began);
     wait.until(due, [] { return false; });
     const Time woke = runtime::FrameWait::now();
     const bool late = wakes.note(due - began, woke - due);
-    const Time gap = woke - last;
+    gaps.note(woke - last, false, late);
     last = woke;
-    worst_gap = std::max(worst_gap, gap);
-    if (gap >= kLongGap) {
-      ++long_gaps;
-      if (late) ++long_gaps_after_late_wake;
-    }
     ++frames;
     if (options.frames > 0 && frames >= options.frames) break;
     if (options.seconds > 0 && std::chrono::duration<double>(woke - start).count() >= options.seconds) break;
@@ -261,9 +276,7 @@ void wait_alone(const Options& options) {
   const double total = milliseconds(last - start);
   std::printf("the saver's frame wait alone: %d frames, no window, nothing drawn\n", frames);
   std::printf("frames per second: %.1f (%.2f ms a frame)\n", frames * 1000 / total, total / frames);
-  std::printf("time between frames: mean %.2f ms, worst %.2f ms\n", total / frames, milliseconds(worst_gap));
-  std::printf("gaps of %.0f ms or more: %d, after a late wake: %d\n", milliseconds(kLongGap), long_gaps,
-              long_gaps_after_late_wake);
+  gaps.print(false);
   wakes.print();
 }
 

@@ -168,17 +168,26 @@ void expect_portable_bytes(int count, MakeCase make_case, Describe describe, Run
   }
 }
 
-// expect_portable_bytes for a centred routine(params, A, B, C, kernels): 1500 cases.
 template <class Kernels>
-void expect_centred_portable_bytes(const CentredCases& cases,
-                                   void (*routine)(const effects::EffectParams&, float, float, std::int32_t,
-                                                   const Kernels&),
+using CentredRoutine = void (*)(const effects::EffectParams&, float, float, std::int32_t, const Kernels&);
+
+// The work buffer after a centred routine(params, A, B, C, kernels) ran case c, from a
+// destination pre-filled with `prefill`.
+template <class Kernels>
+std::vector<std::uint8_t> centred_work(CentredRoutine<Kernels> routine, const CentredCase& c, const Kernels& kernels,
+                                       std::uint8_t prefill, std::uint32_t seed) {
+  return work_after(c.width, c.height, c.op, c.colour, prefill, seed, [&](const effects::EffectParams& params) {
+    routine(params, c.A, c.B, c.C, kernels);
+  });
+}
+
+// expect_portable_bytes for a centred routine: 1500 cases.
+template <class Kernels>
+void expect_centred_portable_bytes(const CentredCases& cases, CentredRoutine<Kernels> routine,
                                    const Kernels& portable, const Kernels& fast) {
   const auto make_case = [&](int number) { return random_centred_case(number, cases); };
   const auto run = [&](const CentredCase& c, const Kernels& kernels, std::uint8_t prefill, std::uint32_t seed) {
-    return work_after(c.width, c.height, c.op, c.colour, prefill, seed, [&](const effects::EffectParams& params) {
-      routine(params, c.A, c.B, c.C, kernels);
-    });
+    return centred_work(routine, c, kernels, prefill, seed);
   };
   expect_portable_bytes(1500, make_case, describe_centred, run, portable, fast);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 #include <random>
+#include <vector>
 
 #include "effects/portable/routines/rotation/rotation.h"
 #include "tests/native/effects/fast_path_cases.h"
@@ -21,6 +22,11 @@ namespace {
 constexpr int angles[] = {0, 1, 37, 45, 89, 90, 180, 270, 360, -1, -90, -360, 720};
 
 using FastRotation = FastKernels<effects::RotationKernels>;
+
+std::vector<std::uint8_t> rotated_work(const CentredCase& c, const effects::RotationKernels& kernels,
+                                       std::uint8_t prefill, std::uint32_t seed) {
+  return centred_work<effects::RotationKernels>(effects::rotation_routine, c, kernels, prefill, seed);
+}
 
 TEST_P(FastRotation, GivesThePortableBytes) {
   expect_centred_portable_bytes({.last_op = 3, .notable_C = angles, .low_C = -720, .high_C = 720, .C_offset = 360},
@@ -39,13 +45,7 @@ TEST_P(FastRotation, GivesThePortableBytesWhereWideStepsMeetNarrowOnes) {
     random_centre(random, c.width, c.height, c.A, c.B);
     return c;
   };
-  const auto run = [](const CentredCase& c, const effects::RotationKernels& kernels, std::uint8_t prefill,
-                      std::uint32_t seed) {
-    return work_after(c.width, c.height, c.op, c.colour, prefill, seed, [&](const effects::EffectParams& params) {
-      effects::rotation_routine(params, c.A, c.B, c.C, kernels);
-    });
-  };
-  expect_portable_bytes(170, make_case, describe_centred, run, effects::portable_rotation_kernels, *kernels_);
+  expect_portable_bytes(170, make_case, describe_centred, rotated_work, effects::portable_rotation_kernels, *kernels_);
 }
 
 // The bilinear pass on strips two and three rows high, turned a little: only the lanes
@@ -63,13 +63,7 @@ TEST_P(FastRotation, GivesThePortableBytesOnStripsTurnedALittle) {
     random_centre(random, c.width, c.height, c.A, c.B);
     return c;
   };
-  const auto run = [](const CentredCase& c, const effects::RotationKernels& kernels, std::uint8_t prefill,
-                      std::uint32_t seed) {
-    return work_after(c.width, c.height, c.op, c.colour, prefill, seed, [&](const effects::EffectParams& params) {
-      effects::rotation_routine(params, c.A, c.B, c.C, kernels);
-    });
-  };
-  expect_portable_bytes(140, make_case, describe_centred, run, effects::portable_rotation_kernels, *kernels_);
+  expect_portable_bytes(140, make_case, describe_centred, rotated_work, effects::portable_rotation_kernels, *kernels_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FastRotation, testing::Values("sse2", "avx2"), kernel_set_param_name);
